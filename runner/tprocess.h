@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFlags>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+
+// The process class the runner builds on: starts one program with its parameters as separate
+// arguments (never through a shell) and gives access to its output pipe and exit status.
+class TProcess : public QObject {
+    Q_OBJECT
+public:
+    enum class Option {
+        UsePipes = 0x1,       // standard input, output and error of the program are pipes
+        StderrToOutput = 0x2, // standard error goes into the output pipe
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    enum class ShowWindow { Normal, Hide };
+
+    explicit TProcess(QObject* owner = nullptr);
+
+    QString executable() const { return m_executable; }
+    void setExecutable(const QString& executable) { m_executable = executable; }
+    QStringList parameters() const { return m_parameters; }
+    void setParameters(const QStringList& parameters) { m_parameters = parameters; }
+    QString workingDirectory() const { return m_workingDirectory; }
+    void setWorkingDirectory(const QString& directory) { m_workingDirectory = directory; }
+    Options options() const { return m_options; }
+    void setOptions(Options options) { m_options = options; }
+    ShowWindow showWindow() const { return m_showWindow; }
+    void setShowWindow(ShowWindow mode) { m_showWindow = mode; }
+    // A whole command line to run instead of an executable; never set by this program, so empty.
+    QString commandLine() const { return {}; }
+
+    // Starts the program; throws EProcess when it cannot be started.
+    void execute();
+    bool running() const;
+    qint64 numBytesAvailable() const;
+    qint64 readOutput(char* buffer, qint64 size);
+    // The exit status; a program ended by a signal or a crash gets 128 + the signal number.
+    int exitStatus() const;
+    // Ends the program and the process group it leads, allowing `grace` to terminate cleanly.
+    void stop(std::chrono::milliseconds grace);
+
+signals:
+    void outputReady();
+    void finished();
+
+private:
+    QProcess m_process;
+    QString m_executable;
+    QStringList m_parameters;
+    QString m_workingDirectory;
+    Options m_options;
+    ShowWindow m_showWindow = ShowWindow::Normal;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TProcess::Options)

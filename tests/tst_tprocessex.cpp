@@ -1,0 +1,323 @@
+#include "processprobe.h"
+#include "tprocessex.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+// Runs the fake program with the given steps and records what the handlers received.
+struct Run {
+    QStringList chunks;
+    int failures = 0;
+    QString failureText;
+    int resultCode = 0;
+
+    QString output() const { return chunks.mid(1).join(QString()); }
+};
+
+static Run RunFake(const QStringList& steps, const QString& workingDirectory = {}) {
+    Run run;
+    TProcessEx runner;
+    runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+    runner.setParameters(steps);
+    runner.setWorkingDirectory(workingDirectory);
+    runner.SetOnChunk([&](TProcessEx&, const QString& chunk) { run.chunks << chunk; });
+    runner.SetOnFailure([&](TProcessEx& r) {
+        ++run.failures;
+        run.failureText = r.FailureText();
+    });
+    runner.RunAndCapture();
+    run.resultCode = runner.ResultCode();
+    return run;
+}
+
+class TestTProcessEx : public QObject {
+    Q_OBJECT
+private slots:
+    void quietProgramGivesOnlyTheLogLine() {
+        const Run run = RunFake({QStringLiteral("exit:0")});
+        QCOMPARE(run.chunks, QStringList{QStringLiteral("Executing: " FAKEPROC_PATH
+                                                        " exit:0 (working dir: )\r\n")});
+        QCOMPARE(run.failures, 0);
+        QCOMPARE(run.resultCode, 0);
+    }
+
+    void exitStatus_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        QTest::newRow("status 1") << "exit:1" << 1;
+        QTest::newRow("status 255") << "exit:255" << 255;
+        QTest::newRow("SIGKILL") << "kill:9" << 137;
+        QTest::newRow("SIGSEGV") << "kill:11" << 139;
+    }
+    void exitStatus() {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        const Run run = RunFake({QStringLiteral("out:partial"), step});
+        QCOMPARE(run.resultCode, code);
+        QCOMPARE(run.failures, 1);
+        QCOMPARE(run.failureText, QString());
+        QCOMPARE(run.output(), QStringLiteral("partial"));
+    }
+
+    void startFailure_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("details");
+        QTemporaryDir dir;
+        QTest::newRow("missing") << "/nonexistent/vtq" << "Details: EProcess/Failed to execute  : 2";
+        QTest::newRow("not executable")
+            << QStringLiteral(SRC_DIR "/tests/fakeproc.cpp")
+            << "Details: EProcess/Failed to execute  : 13";
+        QTest::newRow("empty") << "" << "Details: EProcess/Cannot execute empty command-line";
+    }
+    void startFailure() {
+        QFETCH(QString, executable);
+        QFETCH(QString, details);
+        TProcessEx runner;
+        runner.setExecutable(executable);
+        runner.setParameters({QStringLiteral("-o"), QStringLiteral("a b")});
+        int failures = 0;
+        runner.SetOnFailure([&](TProcessEx&) { ++failures; });
+        runner.RunAndCapture();
+        QCOMPARE(runner.ResultCode(), -2);
+        QCOMPARE(failures, 1);
+        QCOMPARE(runner.FailureLines(),
+                 (QStringList{"Exception calling " + executable + " -o\r\na b\r\n", details}));
+        QCOMPARE(runner.FailureText(), runner.FailureLines().join(QStringLiteral("\r\n")) +
+                                           QStringLiteral("\r\n"));
+    }
+
+    void missingWorkingDirectoryDoesNotStart() {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        const QString missing = dir.filePath(QStringLiteral("gone"));
+        const Run run = RunFake({"pidfile:" + marker}, missing);
+        QCOMPARE(run.resultCode, -2);
+        QCOMPARE(run.failures, 1);
+        QCOMPARE(run.failureText, "Invalid directory: " + missing + "\r\n");
+        QCOMPARE(run.chunks.size(), 1);
+        QVERIFY(run.chunks[0].endsWith(" (working dir: " + missing + ")\r\n"));
+        QVERIFY(!QFile::exists(marker));
+    }
+
+    void workingDirectoryIsUsed() {
+        QTemporaryDir dir;
+        const Run run = RunFake({"pidfile:here"}, dir.path());
+        QCOMPARE(run.failures, 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("here"))));
+    }
+
+    // Output bytes, written in separate writes with pauses between them, and the text that
+    // must reach the handler.
+    void decoding_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero byte keeps the rest")
+            << QStringList{"out:ab\\0cd\\n"} << QStringLiteral("abcd\n");
+        QTest::newRow("character split between writes")
+            << QStringList{"out:caf\\xc3", "sleep:100", "out:\\xa9!"} << QStringLiteral("café!");
+        QTest::newRow("four-byte character in single bytes")
+            << QStringList{"out:\\xf0", "sleep:30", "out:\\x9f", "sleep:30", "out:\\x8e",
+                           "sleep:30", "out:\\xac"}
+            << QString::fromUtf8("\xf0\x9f\x8e\xac");
+        QTest::newRow("invalid byte") << QStringList{"out:a\\xffb"}
+                                      << QStringLiteral("a\uFFFDb");
+        QTest::newRow("cut off by the end")
+            << QStringList{"out:ok\\xe2\\x82"} << QStringLiteral("ok\uFFFD");
+        QTest::newRow("standard error joins the output")
+            << QStringList{"out:1", "sleep:30", "err:2", "sleep:30", "out:3"}
+            << QStringLiteral("123");
+    }
+    void decoding() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        QCOMPARE(RunFake(steps).output(), text);
+    }
+
+    void bulkOutputArrivesWholeInChunks() {
+        const int bytes = 4 * 1024 * 1024;
+        const Run run = RunFake({"bulk:" + QString::number(bytes)});
+        QString expected;
+        for (int line = 0; expected.size() < bytes; ++line)
+            expected += QStringLiteral("line %1\n").arg(line, 9, 10, QLatin1Char('0'));
+        QCOMPARE(run.output().size(), expected.size());
+        QVERIFY(run.output() == expected);
+        for (const QString& chunk : run.chunks.mid(1))
+            QVERIFY(chunk.size() <= TProcessEx::ChunkSize);
+        QCOMPARE(run.failures, 0);
+    }
+
+    void quoteForLog_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain") << "--extract-audio" << "--extract-audio";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("space") << "a b" << "\"a b\"";
+        QTest::newRow("double quote") << "a\"b" << "\"a\\\"b\"";
+        QTest::newRow("backslash alone") << "c:\\x" << "c:\\x";
+        QTest::newRow("backslash with space") << "c:\\a b" << "\"c:\\a b\"";
+        QTest::newRow("code 128 and above") << QStringLiteral("é") << QStringLiteral("\"é\"");
+        QTest::newRow("control characters") << "a\tb\nc" << "a\tb\nc";
+        QTest::newRow("brackets and equals") << "best[height<=720]" << "best[height<=720]";
+        const QString special = QStringLiteral("!#$%&'()*@^{}~`");
+        for (const QChar c : special)
+            QTest::newRow(qPrintable(QStringLiteral("special %1").arg(c)))
+                << QString(QStringLiteral("x") + c) << QString(QStringLiteral("\"x") + c + "\"");
+    }
+    void quoteForLog() {
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        QCOMPARE(TProcessEx::QuoteForLog(text), logged);
+    }
+
+    void commandForLog() {
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral("utils/vtq"));
+        runner.setParameters({QStringLiteral("-o"), QStringLiteral("/home/a b/%(title)s")});
+        QCOMPARE(runner.CommandForLog(), QStringLiteral("utils/vtq -o \"/home/a b/%(title)s\""));
+    }
+
+    void argumentsArriveUnchanged() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("args.json"));
+        const QStringList arguments{QStringLiteral("a b"),
+                                    QStringLiteral("say \"hi\""),
+                                    QStringLiteral("back\\\\\"slash"),
+                                    QStringLiteral("$(touch x); `id` | y && z"),
+                                    QStringLiteral("Ünïcødé ✓"),
+                                    QString(),
+                                    QStringLiteral("*")};
+        qputenv("QV_FAKE_RECORD", record.toLocal8Bit());
+        qputenv("QV_FAKE_SCRIPT", "exit:0");
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+        runner.setParameters(arguments);
+        runner.RunAndCapture();
+        qunsetenv("QV_FAKE_RECORD");
+        qunsetenv("QV_FAKE_SCRIPT");
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).array().toVariantList(),
+                 QJsonArray::fromStringList(arguments).toVariantList());
+        QCOMPARE(runner.ResultCode(), 0);
+    }
+
+    void throwingHandlerIsReportedAndStopsTheProgram() {
+        QTemporaryDir dir;
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+        runner.setParameters({"pidfile:" + pidFile, QStringLiteral("out:boom"),
+                              QStringLiteral("forever")});
+        runner.SetOnChunk([](TProcessEx&, const QString& chunk) {
+            if (chunk.contains(QLatin1String("boom")))
+                throw std::runtime_error("handler broke");
+        });
+        int failures = 0;
+        runner.SetOnFailure([&](TProcessEx&) { ++failures; });
+        runner.RunAndCapture();
+        QCOMPARE(failures, 1);
+        QCOMPARE(runner.ResultCode(), -2);
+        QCOMPARE(runner.FailureLines().size(), 2);
+        QVERIFY(runner.FailureLines()[0].startsWith("Exception calling " FAKEPROC_PATH " pidfile:"));
+        QCOMPARE(runner.FailureLines()[1], QStringLiteral("Details: std::runtime_error/handler broke"));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(pidFile)));
+    }
+
+    void eventsAreProcessedWhileTheProgramIsQuiet() {
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        const Run run = RunFake({QStringLiteral("sleep:1000")});
+        // 50 ticks are due; a runner that stops processing events gets a handful at most.
+        QVERIFY2(ticks >= 25, qPrintable(QString::number(ticks)));
+        QCOMPARE(run.failures, 0);
+    }
+
+    void busyCursorIsShownDuringALongRunAndResetAfter() {
+        bool shownDuringRun = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (QGuiApplication::overrideCursor())
+                shownDuringRun = true;
+        });
+        probe.start(50);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        RunFake({QStringLiteral("sleep:1500")});
+        QVERIFY(shownDuringRun);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        probe.stop();
+
+        RunFake({QStringLiteral("exit:0")});
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void stopEndsProgramAndGrandchild() {
+        QTemporaryDir dir;
+        const QString childPid = dir.filePath(QStringLiteral("child"));
+        const QString grandchildPid = dir.filePath(QStringLiteral("grandchild"));
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+        runner.setParameters({QStringLiteral("ignoreterm"), "pidfile:" + childPid,
+                              "grandchild:" + grandchildPid, QStringLiteral("out:ready"),
+                              QStringLiteral("forever")});
+        int failures = 0;
+        runner.SetOnFailure([&](TProcessEx&) { ++failures; });
+        runner.SetOnChunk([](TProcessEx& r, const QString& chunk) {
+            if (chunk == QLatin1String("ready"))
+                r.Stop();
+        });
+        runner.RunAndCapture();
+        QVERIFY(runner.Interrupted());
+        QCOMPARE(failures, 1);
+        QCOMPARE(runner.ResultCode(), 128 + 9);
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(childPid)));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
+    }
+
+    void destructionStopsARunningProgram() {
+        QTemporaryDir dir;
+        const QString childPid = dir.filePath(QStringLiteral("child"));
+        const QString grandchildPid = dir.filePath(QStringLiteral("grandchild"));
+        {
+            TProcessEx runner;
+            runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+            runner.setParameters({"pidfile:" + childPid, "grandchild:" + grandchildPid,
+                                  QStringLiteral("forever")});
+            runner.execute();
+            QVERIFY(ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
+        }
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(childPid)));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
+    }
+
+    // Last: once the application has been told to quit, every later event loop returns at once.
+    void quittingApplicationStopsTheProgram() {
+        QTemporaryDir dir;
+        const QString childPid = dir.filePath(QStringLiteral("child"));
+        const QString grandchildPid = dir.filePath(QStringLiteral("grandchild"));
+        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+        runner.setParameters({QStringLiteral("ignoreterm"), "pidfile:" + childPid,
+                              "grandchild:" + grandchildPid, QStringLiteral("forever")});
+        int failures = 0;
+        runner.SetOnFailure([&](TProcessEx&) { ++failures; });
+        runner.RunAndCapture();
+        QVERIFY(runner.Interrupted());
+        QCOMPARE(failures, 1);
+        QVERIFY(runner.ResultCode() != 0);
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(childPid)));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
+    }
+};
+
+QTEST_MAIN(TestTProcessEx)
+#include "tst_tprocessex.moc"
