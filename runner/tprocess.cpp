@@ -76,11 +76,17 @@ void TProcess::execute() {
     m_process.closeWriteChannel();
 }
 
-bool TProcess::running() const { return m_process.state() != QProcess::NotRunning; }
+bool TProcess::running() const {
+    return m_process.state() != QProcess::NotRunning;
+}
 
-qint64 TProcess::numBytesAvailable() const { return m_process.bytesAvailable(); }
+qint64 TProcess::numBytesAvailable() const {
+    return m_process.bytesAvailable();
+}
 
-qint64 TProcess::readOutput(char* buffer, qint64 size) { return m_process.read(buffer, size); }
+qint64 TProcess::readOutput(char* buffer, qint64 size) {
+    return m_process.read(buffer, size);
+}
 
 int TProcess::exitStatus() const {
     if (m_process.exitStatus() == QProcess::NormalExit)
@@ -92,4 +98,6 @@ int TProcess::exitStatus() const {
 #endif
 }
 
-void TProcess::stop(std::chrono::milliseconds grace) { ProcessGroup::Stop(m_process, grace); }
+void TProcess::stop(std::chrono::milliseconds grace) {
+    ProcessGroup::Stop(m_process, grace);
+}

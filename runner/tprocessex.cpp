@@ -75,7 +75,9 @@ TProcessEx::TProcessEx(QObject* owner)
     setShowWindow(ShowWindow::Hide);
 }
 
-TProcessEx::~TProcessEx() { stop(StopGrace); }
+TProcessEx::~TProcessEx() {
+    stop(StopGrace);
+}
 
 QString TProcessEx::FailureText() const {
     QString text;

@@ -70,11 +70,12 @@ private slots:
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("details");
         QTemporaryDir dir;
-        QTest::newRow("missing") << "/nonexistent/vtq" << "Details: EProcess/Failed to execute  : 2";
-        QTest::newRow("not executable")
-            << QStringLiteral(SRC_DIR "/tests/fakeproc.cpp")
-            << "Details: EProcess/Failed to execute  : 13";
-        QTest::newRow("empty") << "" << "Details: EProcess/Cannot execute empty command-line";
+        QTest::newRow("missing") << "/nonexistent/vtq"
+                                 << "Details: EProcess/Failed to execute  : 2";
+        QTest::newRow("not executable") << QStringLiteral(SRC_DIR "/tests/fakeproc.cpp")
+                                        << "Details: EProcess/Failed to execute  : 13";
+        QTest::newRow("empty") << ""
+                               << "Details: EProcess/Cannot execute empty command-line";
     }
     void startFailure() {
         QFETCH(QString, executable);
@@ -89,8 +90,8 @@ private slots:
         QCOMPARE(failures, 1);
         QCOMPARE(runner.FailureLines(),
                  (QStringList{"Exception calling " + executable + " -o\r\na b\r\n", details}));
-        QCOMPARE(runner.FailureText(), runner.FailureLines().join(QStringLiteral("\r\n")) +
-                                           QStringLiteral("\r\n"));
+        QCOMPARE(runner.FailureText(),
+                 runner.FailureLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
 
     void missingWorkingDirectoryDoesNotStart() {
@@ -123,11 +124,10 @@ private slots:
         QTest::newRow("character split between writes")
             << QStringList{"out:caf\\xc3", "sleep:100", "out:\\xa9!"} << QStringLiteral("café!");
         QTest::newRow("four-byte character in single bytes")
-            << QStringList{"out:\\xf0", "sleep:30", "out:\\x9f", "sleep:30", "out:\\x8e",
-                           "sleep:30", "out:\\xac"}
+            << QStringList{"out:\\xf0", "sleep:30", "out:\\x9f", "sleep:30",
+                           "out:\\x8e", "sleep:30", "out:\\xac"}
             << QString::fromUtf8("\xf0\x9f\x8e\xac");
-        QTest::newRow("invalid byte") << QStringList{"out:a\\xffb"}
-                                      << QStringLiteral("a\uFFFDb");
+        QTest::newRow("invalid byte") << QStringList{"out:a\\xffb"} << QStringLiteral("a\uFFFDb");
         QTest::newRow("cut off by the end")
             << QStringList{"out:ok\\xe2\\x82"} << QStringLiteral("ok\uFFFD");
         QTest::newRow("standard error joins the output")
@@ -156,15 +156,23 @@ private slots:
     void quoteForLog_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("plain") << "--extract-audio" << "--extract-audio";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("space") << "a b" << "\"a b\"";
-        QTest::newRow("double quote") << "a\"b" << "\"a\\\"b\"";
-        QTest::newRow("backslash alone") << "c:\\x" << "c:\\x";
-        QTest::newRow("backslash with space") << "c:\\a b" << "\"c:\\a b\"";
+        QTest::newRow("plain") << "--extract-audio"
+                               << "--extract-audio";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("space") << "a b"
+                               << "\"a b\"";
+        QTest::newRow("double quote") << "a\"b"
+                                      << "\"a\\\"b\"";
+        QTest::newRow("backslash alone") << "c:\\x"
+                                         << "c:\\x";
+        QTest::newRow("backslash with space") << "c:\\a b"
+                                              << "\"c:\\a b\"";
         QTest::newRow("code 128 and above") << QStringLiteral("é") << QStringLiteral("\"é\"");
-        QTest::newRow("control characters") << "a\tb\nc" << "a\tb\nc";
-        QTest::newRow("brackets and equals") << "best[height<=720]" << "best[height<=720]";
+        QTest::newRow("control characters") << "a\tb\nc"
+                                            << "a\tb\nc";
+        QTest::newRow("brackets and equals") << "best[height<=720]"
+                                             << "best[height<=720]";
         const QString special = QStringLiteral("!#$%&'()*@^{}~`");
         for (const QChar c : special)
             QTest::newRow(qPrintable(QStringLiteral("special %1").arg(c)))
@@ -213,8 +221,8 @@ private slots:
         const QString pidFile = dir.filePath(QStringLiteral("pid"));
         TProcessEx runner;
         runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
-        runner.setParameters({"pidfile:" + pidFile, QStringLiteral("out:boom"),
-                              QStringLiteral("forever")});
+        runner.setParameters(
+            {"pidfile:" + pidFile, QStringLiteral("out:boom"), QStringLiteral("forever")});
         runner.SetOnChunk([](TProcessEx&, const QString& chunk) {
             if (chunk.contains(QLatin1String("boom")))
                 throw std::runtime_error("handler broke");
@@ -225,8 +233,10 @@ private slots:
         QCOMPARE(failures, 1);
         QCOMPARE(runner.ResultCode(), -2);
         QCOMPARE(runner.FailureLines().size(), 2);
-        QVERIFY(runner.FailureLines()[0].startsWith("Exception calling " FAKEPROC_PATH " pidfile:"));
-        QCOMPARE(runner.FailureLines()[1], QStringLiteral("Details: std::runtime_error/handler broke"));
+        QVERIFY(
+            runner.FailureLines()[0].startsWith("Exception calling " FAKEPROC_PATH " pidfile:"));
+        QCOMPARE(runner.FailureLines()[1],
+                 QStringLiteral("Details: std::runtime_error/handler broke"));
         QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(pidFile)));
     }
 
@@ -289,8 +299,8 @@ private slots:
         {
             TProcessEx runner;
             runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
-            runner.setParameters({"pidfile:" + childPid, "grandchild:" + grandchildPid,
-                                  QStringLiteral("forever")});
+            runner.setParameters(
+                {"pidfile:" + childPid, "grandchild:" + grandchildPid, QStringLiteral("forever")});
             runner.execute();
             QVERIFY(ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
         }

@@ -1,0 +1,6 @@
+#include "tform2.h"
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About"));
+}

@@ -1,0 +1,344 @@
+#include "modalanswerer.h"
+#include "processprobe.h"
+#include "tapplication.h"
+#include "tform1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString VideoSelector =
+    QStringLiteral("bestvideo[height<=%1][ext=mp4]+bestaudio[ext=m4a]/best[height<=%1]");
+
+} // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+
+    QString RecordPath() const { return m_dir->filePath(QStringLiteral("calls.jsonl")); }
+
+    // The argument lists the fake downloader received, one per run.
+    QList<QStringList> Calls() const {
+        QList<QStringList> calls;
+        QFile file(RecordPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return calls;
+        while (!file.atEnd()) {
+            QStringList call;
+            for (const QJsonValue& v : QJsonDocument::fromJson(file.readLine()).array())
+                call << v.toString();
+            calls << call;
+        }
+        return calls;
+    }
+
+    template <typename T> T* Child(const char* name) const {
+        T* child = m_form->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(child);
+        return child;
+    }
+    QString Console() const { return Child<QPlainTextEdit>("memconsole")->toPlainText(); }
+
+    void SetScript(const QString& steps) { qputenv("QV_FAKE_SCRIPT", steps.toUtf8()); }
+
+    // Runs a batch over the given list text and returns the texts of the boxes it showed.
+    QStringList RunBatch(const QString& lines,
+                         QMessageBox::StandardButton answer = QMessageBox::Yes) {
+        Child<QPlainTextEdit>("amemo")->setPlainText(lines);
+        ModalAnswerer answerer(answer);
+        m_form->startdownClick();
+        return answerer.Texts();
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("QV_FAKE_RECORD", RecordPath().toLocal8Bit());
+        SetScript(QStringLiteral("exit:0"));
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() {
+        m_form.reset();
+        qunsetenv("QV_FAKE_RECORD");
+        qunsetenv("QV_FAKE_SCRIPT");
+    }
+
+    void firstActivationSetsUpAndLaterOnesKeepChoices() {
+        auto* folder = Child<QLineEdit>("folder_name");
+        auto* quality = Child<QComboBox>("quality");
+        auto* kind = Child<QComboBox>("save_as");
+        QCOMPARE(folder->text(), TForm1::SpecialFolderPath());
+        QVERIFY(QFileInfo(folder->text()).isDir());
+        QCOMPARE(quality->currentText(), QStringLiteral("MP4-2160-p"));
+        QVERIFY(folder->isReadOnly());
+
+        kind->setCurrentIndex(1);
+        quality->setCurrentIndex(3);
+        folder->setText(m_dir->path());
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(m_form.get(), &activate);
+        QCOMPARE(folder->text(), m_dir->path());
+        QCOMPARE(kind->currentText(), QStringLiteral("Audio"));
+        QCOMPARE(quality->currentText(), QStringLiteral("AAC-7-(medium quality)"));
+    }
+
+    void kindFillsQualityList() {
+        auto* kind = Child<QComboBox>("save_as");
+        auto* quality = Child<QComboBox>("quality");
+        const auto items = [&] {
+            QStringList list;
+            for (int i = 0; i < quality->count(); ++i)
+                list << quality->itemText(i);
+            return list;
+        };
+        kind->setCurrentIndex(1);
+        QCOMPARE(items(), (QStringList{"MP3-5-(best quality)", "MP3-7-(medium quality)",
+                                       "AAC-5-(best quality)", "AAC-7-(medium quality)",
+                                       "OPUS-5-(best quality)", "OPUS-7-(medium quality)"}));
+        QCOMPARE(quality->currentIndex(), 0);
+        kind->setCurrentIndex(0);
+        QCOMPARE(items(),
+                 (QStringList{"MP4-2160-p", "MP4-1440-p", "MP4-1080-p", "MP4-720-p", "MP4-360-p"}));
+        QCOMPARE(quality->currentIndex(), 0);
+    }
+
+    void addressCheck_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("full watch address")
+            << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << true;
+        QTest::newRow("http") << "http://www.youtube.com/watch?v=a" << true;
+        QTest::newRow("no scheme") << "www.youtube.com/watch?v=a" << true;
+        QTest::newRow("bare host") << "youtube.com/watch?v=a" << true;
+        QTest::newRow("short link") << "https://youtu.be/a" << true;
+        QTest::newRow("short link, no scheme") << "youtu.be/x" << true;
+        QTest::newRow("text after the path") << "https://youtu.be/a?t=10 trailing words" << true;
+        QTest::newRow("any character after www") << "https://wwwXyoutube.com/a" << true;
+        QTest::newRow("mobile host") << "https://m.youtube.com/watch?v=a" << false;
+        QTest::newRow("scheme in capitals") << "HTTPS://www.youtube.com/watch?v=a" << false;
+        QTest::newRow("host in capitals") << "https://www.YouTube.com/watch?v=a" << false;
+        QTest::newRow("leading space") << " https://youtu.be/a" << false;
+        QTest::newRow("two w") << "ww.youtube.com/a" << false;
+        QTest::newRow("four w") << "wwww.youtube.com/a" << false;
+        QTest::newRow("stops after slash") << "https://www.youtube.com/" << false;
+        QTest::newRow("short link stops after slash") << "youtu.be/" << false;
+        QTest::newRow("no slash") << "https://youtu.be" << false;
+        QTest::newRow("other site") << "https://vimeo.com/123" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("line break after slash") << "youtu.be/\n" << true;
+    }
+    void addressCheck() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(TForm1::IsValidUrl(text), valid);
+    }
+
+    void lineCount_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("one") << "a" << 1;
+        QTest::newRow("two, last line empty") << "a\nb\n" << 2;
+        QTest::newRow("empty line inside") << "a\n\nb" << 3;
+        QTest::newRow("only a line break") << "\n" << 1;
+        QTest::newRow("two empty lines at the end") << "a\n\n" << 2;
+    }
+    void lineCount() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QCOMPARE(TForm1::CountLines(text), lines);
+    }
+
+    void downloaderArguments_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("arguments");
+        const QString url = QStringLiteral("https://youtu.be/abc");
+        const QString out = QStringLiteral("/tmp/q/%(title)s-%(id)s.%(ext)s");
+        for (const char* height : {"2160", "1440", "1080", "720", "360"}) {
+            const QString h = QLatin1String(height);
+            QTest::newRow(qPrintable("MP4-" + h))
+                << 0 << "MP4-" + h + "-p"
+                << "/tmp/q" << url << QStringList{"-o", out, "-f", VideoSelector.arg(h), url};
+        }
+        for (const char* format : {"MP3", "AAC", "OPUS"}) {
+            for (const char* level : {"5-(best quality)", "7-(medium quality)"}) {
+                const QString label = QLatin1String(format) + "-" + QLatin1String(level);
+                QTest::newRow(qPrintable(label))
+                    << 1 << label << "/tmp/q" << url
+                    << QStringList{"--extract-audio",
+                                   "--audio-format",
+                                   QString::fromLatin1(format).toLower(),
+                                   "--audio-quality",
+                                   QString(QLatin1Char(level[0])),
+                                   "-o",
+                                   out,
+                                   url};
+            }
+        }
+        const auto video = [&](const QString& folder, const QString& address) {
+            return QStringList{"-o", folder + "/%(title)s-%(id)s.%(ext)s", "-f",
+                               VideoSelector.arg("2160"), address};
+        };
+        const QStringList folders{
+            "/tmp/with space", "/tmp/quo\"te", "/tmp/Ünï cødé ✓", "/tmp/trailing/", "/",
+            "/tmp/$(id)`id`;x"};
+        for (const QString& folder : folders)
+            QTest::newRow(qPrintable("folder " + folder))
+                << 0 << "MP4-2160-p" << folder << url << video(folder, url);
+        const QStringList addresses{"https://youtu.be/x\" --exec \"touch /tmp/p",
+                                    "https://youtu.be/x $(touch /tmp/p)",
+                                    "https://youtu.be/x`touch /tmp/p`",
+                                    "https://youtu.be/x; rm -rf ~",
+                                    "https://youtu.be/x --exec touch",
+                                    "https://youtu.be/x\\\" -o /tmp/evil"};
+        for (const QString& address : addresses)
+            QTest::newRow(qPrintable("address " + address))
+                << 0 << "MP4-2160-p"
+                << "/tmp/q" << address << video("/tmp/q", address);
+    }
+    void downloaderArguments() {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, folder);
+        QFETCH(QString, address);
+        QFETCH(QStringList, arguments);
+        Child<QComboBox>("save_as")->setCurrentIndex(kind);
+        Child<QComboBox>("quality")->setCurrentText(label);
+        QCOMPARE(Child<QComboBox>("quality")->currentText(), label);
+        Child<QLineEdit>("folder_name")->setText(folder);
+        QCOMPARE(RunBatch(address), QStringList());
+        QCOMPARE(Calls(), QList<QStringList>{arguments});
+    }
+
+    void rejectedLinesAreReportedOneByOne() {
+        const QStringList boxes =
+            RunBatch(QStringLiteral("not an address\nhttps://youtu.be/a\n\nyoutu.be/b\n"));
+        QCOMPARE(boxes, (QStringList{"incorrect url not an address", "incorrect url "}));
+        QCOMPARE(Calls().size(), 2);
+        QCOMPARE(Calls()[0].last(), QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(Calls()[1].last(), QStringLiteral("youtu.be/b"));
+    }
+
+    void emptyListDoesNothing() {
+        QCOMPARE(RunBatch(QString()), QStringList());
+        QVERIFY(Calls().isEmpty());
+        QCOMPARE(Console(), QStringLiteral("Console"));
+    }
+
+    void consoleShowsLogOutputAndFailure() {
+        Child<QLineEdit>("folder_name")->setText(QStringLiteral("/tmp/a b"));
+        SetScript(
+            QStringLiteral("out:first\\n\nout:[download] h\\xc3\nsleep:50\nout:\\xa9 done\\r\\n"
+                           "\nexit:1"));
+        RunBatch(QStringLiteral("https://youtu.be/one\nhttps://youtu.be/two\n"));
+        const QString expected = "Executing: " + m_form->Downloader() +
+                                 " -o \"/tmp/a b/%(title)s-%(id)s.%(ext)s\" -f " +
+                                 VideoSelector.arg("2160") +
+                                 " https://youtu.be/two (working dir: )\n"
+                                 "first\n[download] h\u00e9 done\nError ! \n";
+        QCOMPARE(Console(), expected);
+        // The caret sits at the true end, multi-byte characters or not.
+        auto* console = Child<QPlainTextEdit>("memconsole");
+        QCOMPARE(console->textCursor().position(), console->document()->characterCount() - 1);
+    }
+
+    void missingDownloaderIsReportedAndBatchGoesOn() {
+        m_form->SetDownloader(QStringLiteral("/nonexistent/utils/vtq"));
+        RunBatch(QStringLiteral("https://youtu.be/one\nhttps://youtu.be/two"));
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 3, qPrintable(Console()));
+        QVERIFY(lines[0].startsWith("Executing: /nonexistent/utils/vtq -o "));
+        QVERIFY(lines[1].startsWith("Error ! Exception calling /nonexistent/utils/vtq -o"));
+        QVERIFY(Console().contains("https://youtu.be/two\n"));
+        QVERIFY(Console().contains("Details: EProcess/Failed to execute  : 2"));
+    }
+
+    void downloaderIsFoundBesideTheProgram() {
+        QCOMPARE(m_form->Downloader(),
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/utils/vtq"));
+        // A downloader planted in the current directory is never run.
+        const QString planted = m_dir->filePath(QStringLiteral("utils/vtq"));
+        QDir(m_dir->path()).mkpath(QStringLiteral("utils"));
+        QFile::copy(m_form->Downloader(), planted);
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        qputenv("QV_FAKE_SCRIPT", "pidfile:planted-ran");
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QDir::setCurrent(before);
+        QCOMPARE(Calls().size(), 1);
+        QVERIFY(Console().startsWith("Executing: " + QCoreApplication::applicationDirPath()));
+    }
+
+    void secondPressDuringBatchStartsNothing() {
+        SetScript(QStringLiteral("sleep:400"));
+        bool pressedDuringBatch = false;
+        QTimer::singleShot(150, m_form.get(), [&] {
+            pressedDuringBatch = m_form->BatchRunning();
+            Child<QPushButton>("startdown")->click();
+        });
+        RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
+        QVERIFY(pressedDuringBatch);
+        QCOMPARE(Calls().size(), 2);
+        QVERIFY(!m_form->BatchRunning());
+    }
+
+    void closingDuringBatchStopsEverything() {
+        const QString child = m_dir->filePath(QStringLiteral("child"));
+        const QString grandchild = m_dir->filePath(QStringLiteral("grandchild"));
+        SetScript("pidfile:" + child + "\ngrandchild:" + grandchild + "\nforever");
+        QTimer::singleShot(300, m_form.get(), [&] { m_form->close(); });
+        const QStringList boxes =
+            RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
+        QCOMPARE(boxes, QStringList{"A download is running. Stop it and exit?"});
+        QCOMPARE(Calls().size(), 1);
+        QTRY_VERIFY(!m_form->isVisible());
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchild)));
+    }
+
+    void answeringNoKeepsTheBatchRunning() {
+        SetScript(QStringLiteral("sleep:600"));
+        QTimer::singleShot(150, m_form.get(), [&] { m_form->close(); });
+        const QStringList boxes =
+            RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"), QMessageBox::No);
+        QCOMPARE(boxes, QStringList{"A download is running. Stop it and exit?"});
+        QCOMPARE(Calls().size(), 2);
+        QVERIFY(m_form->isVisible());
+    }
+
+    void exceptionFromAHandlerIsShownAndTheProgramGoesOn() {
+        struct Thrower : QObject {
+            bool event(QEvent*) override { throw std::runtime_error("handler failed"); }
+        } thrower;
+        ModalAnswerer answerer;
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&thrower, &event);
+        QCOMPARE(answerer.Texts(), QStringList{"handler failed"});
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestTForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tform1.moc"
