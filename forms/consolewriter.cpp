@@ -9,42 +9,41 @@ ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {}
 
 void ConsoleWriter::Append(const QString& text) {
-    if (text.isEmpty())
-        return;
-    QString lines;
-    lines.reserve(text.size() + 1);
-    qsizetype i = 0;
-    if (m_pendingCr) {
-        m_pendingCr = false;
-        lines += QLatin1Char('\n');
-        if (text.front() == QLatin1Char('\n'))
-            i = 1;
-    }
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r')) {
-            lines += c;
-        } else if (i + 1 == text.size()) {
-            m_pendingCr = true; // the next read tells whether a line feed follows
-        } else {
-            lines += QLatin1Char('\n');
-            if (text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
+    // Works out what this piece leaves on screen before touching the document, so that a
+    // thousand overwriting updates in one read cost one insertion.
+    QString added;
+    added.reserve(text.size());
+    bool replaceLastLine = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r')) {
+            m_pendingCr = true;
+            continue;
         }
+        if (m_pendingCr && c != QLatin1Char('\n')) {
+            const qsizetype lineStart = added.lastIndexOf(QLatin1Char('\n'));
+            if (lineStart >= 0) {
+                added.truncate(lineStart + 1);
+            } else {
+                added.clear();
+                replaceLastLine = true; // the line began before this piece
+            }
+        }
+        m_pendingCr = false;
+        added += c;
     }
-    Insert(lines);
+    Insert(added, replaceLastLine);
 }
 
 void ConsoleWriter::AppendLine(const QString& text) {
     QString line = text;
-    if (m_pendingCr ||
-        (!m_console.document()->isEmpty() && !m_console.document()->lastBlock().text().isEmpty()))
-        line.prepend(QLatin1Char('\n'));
-    m_pendingCr = false;
-    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
     line.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Insert(line + QLatin1Char('\n'));
+    while (line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
+    // A pending carriage return is dropped: the line it would have erased stays in view.
+    m_pendingCr = false;
+    if (!m_console.document()->lastBlock().text().isEmpty())
+        line.prepend(QLatin1Char('\n'));
+    Insert(line + QLatin1Char('\n'), false);
 }
 
 void ConsoleWriter::Clear() {
@@ -52,11 +51,15 @@ void ConsoleWriter::Clear() {
     m_console.clear();
 }
 
-void ConsoleWriter::Insert(const QString& text) {
-    if (text.isEmpty())
+void ConsoleWriter::Insert(const QString& text, bool replaceLastLine) {
+    if (text.isEmpty() && !replaceLastLine)
         return;
     QTextCursor end(m_console.document());
     end.movePosition(QTextCursor::End);
+    if (replaceLastLine) {
+        end.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        end.removeSelectedText();
+    }
     end.insertText(text);
     m_console.setTextCursor(end);
     m_console.verticalScrollBar()->setValue(m_console.verticalScrollBar()->maximum());

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTimer>
@@ -74,6 +75,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->startdown, &QPushButton::clicked, this, &TForm1::startdownClick);
     connect(ui->MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(ui->MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &TForm1::StopBatch);
 }
 
 TForm1::~TForm1() = default;
@@ -175,28 +178,39 @@ QString TForm1::AddressLine(int index) const {
 }
 
 void TForm1::startdownClick() {
-    // One batch at a time: two downloaders would write the same files.
-    if (m_batchRunning)
+    // During a batch the button reads "Stop"; a second batch never starts inside the first, as
+    // two downloaders would write the same files.
+    if (m_batchRunning) {
+        StopBatch();
         return;
-    m_batchRunning = true;
-    const auto finish = qScopeGuard([this] {
-        m_batchRunning = false;
-        if (m_quitRequested)
-            QTimer::singleShot(0, this, &QWidget::close);
-    });
+    }
+    SetBatchRunning(true);
+    const auto finish = qScopeGuard([this] { SetBatchRunning(false); });
 
     const int count = CountLines(ui->amemo->toPlainText());
-    for (int index = 0; index < count && !m_quitRequested; ++index) {
+    int total = 0;
+    for (int index = 0; index < count; ++index)
+        total += IsValidUrl(AddressLine(index)) ? 1 : 0;
+
+    int number = 0;
+    int downloaded = 0;
+    QStringList problems;
+    int index = 0;
+    for (; index < count; ++index) {
         QCoreApplication::processEvents();
-        if (m_quitRequested)
+        if (m_stopRequested || m_quitRequested)
             break;
         const QString line = AddressLine(index);
         if (IsValidUrl(line)) {
             const QString folder = ui->folder_name->text();
             const QString address = AddressLine(index);
             const QString kind = ui->save_as->currentText().toLower();
-            if (!DownloadOne(kind, address, folder))
-                break;
+            setWindowTitle(QStringLiteral("%1 \u2014 %2 of %3").arg(Title).arg(++number).arg(total));
+            const QString problem = DownloadOne(kind, address, folder);
+            if (problem.isEmpty())
+                ++downloaded;
+            else
+                problems << address + QLatin1String(": ") + problem;
         } else {
             QMessageBox box(QMessageBox::Information, Title,
                             QLatin1String("incorrect url ") + AddressLine(index), QMessageBox::Ok,
@@ -204,10 +218,44 @@ void TForm1::startdownClick() {
             box.exec();
         }
     }
+    for (; index < count; ++index) {
+        if (IsValidUrl(AddressLine(index)))
+            problems << AddressLine(index) + QLatin1String(": not started");
+    }
+
+    if (m_stopRequested)
+        m_console->AppendLine(QStringLiteral("Stopped."));
+    // The console holds the last address only; the summary keeps the earlier failures in view.
+    if (total > 0) {
+        m_console->AppendLine(QStringLiteral("Done: %1 of %2 downloaded").arg(downloaded).arg(total));
+        for (const QString& problem : problems)
+            m_console->AppendLine(problem);
+    }
 }
 
-bool TForm1::DownloadOne(const QString& kind, const QString& address, const QString& folder) {
+void TForm1::StopBatch() {
+    if (!m_batchRunning)
+        return;
+    m_stopRequested = true;
+    if (m_runner)
+        m_runner->Stop();
+}
+
+void TForm1::SetBatchRunning(bool running) {
+    m_batchRunning = running;
+    m_stopRequested = false;
+    ui->startdown->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start Download"));
+    if (!running) {
+        setWindowTitle(Title);
+        if (m_quitRequested)
+            QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
+QString TForm1::DownloadOne(const QString& kind, const QString& address, const QString& folder) {
     m_console->Clear();
+    m_progress.Reset();
+    ui->ProgressBar1->setValue(0);
     QualityParts = ui->quality->currentText().split(QLatin1Char('-'));
 
     TProcessEx runner;
@@ -220,17 +268,32 @@ bool TForm1::DownloadOne(const QString& kind, const QString& address, const QStr
     m_runner = &runner;
     const auto forget = qScopeGuard([this] { m_runner = nullptr; });
     QCoreApplication::processEvents();
-    if (m_quitRequested)
-        return false;
+    if (m_stopRequested || m_quitRequested)
+        return QStringLiteral("stopped");
     runner.RunAndCapture();
-    return !runner.Interrupted();
+    if (runner.Interrupted()) {
+        m_stopRequested = true; // stopped by the user, or the application is quitting
+        return QStringLiteral("stopped");
+    }
+    if (runner.ResultCode() == 0) {
+        ui->ProgressBar1->setValue(100);
+        return {};
+    }
+    if (runner.ResultCode() == -2)
+        return QStringLiteral("could not start");
+    return QStringLiteral("exit status %1").arg(runner.ResultCode());
 }
 
 void TForm1::RunnerOutput(TProcessEx&, const QString& chunk) {
     m_console->Append(chunk);
+    if (const auto percent = m_progress.Feed(chunk))
+        ui->ProgressBar1->setValue(static_cast<int>(*percent));
 }
 
 void TForm1::RunnerFailure(TProcessEx& runner) {
+    // A run the user stopped gets "Stopped." instead.
+    if (runner.Interrupted())
+        return;
     m_console->AppendLine(QLatin1String("Error ! ") + runner.FailureText());
 }
 

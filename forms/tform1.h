@@ -1,6 +1,7 @@
 #pragma once
 
 #include "consolewriter.h"
+#include "progressparser.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -43,14 +44,17 @@ public slots:
     void MenuItem1Click();
     void MenuItem3Click();
     void startdownClick();
+    // Ends the batch under way: stops the running downloader and starts no further address.
+    void StopBatch();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Returns false when the run was cut short and the batch must end.
-    bool DownloadOne(const QString& kind, const QString& address, const QString& folder);
+    // Returns why the download failed, or an empty text when it succeeded.
+    QString DownloadOne(const QString& kind, const QString& address, const QString& folder);
+    void SetBatchRunning(bool running);
     void RunnerOutput(TProcessEx& runner, const QString& chunk);
     void RunnerFailure(TProcessEx& runner);
     void ExploreFolder(const QString& path);
@@ -59,6 +63,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<ConsoleWriter> m_console;
+    ProgressParser m_progress;
     QStringList QualityParts;
     QString m_downloader;
     QDialog* m_about = nullptr;
@@ -66,4 +71,5 @@ private:
     bool m_activated = false;
     bool m_batchRunning = false;
     bool m_quitRequested = false;
+    bool m_stopRequested = false;
 };

@@ -6,6 +6,7 @@
 // Steps:  out:TEXT  err:TEXT  (C escapes: \n \r \t \\ \0 \xHH)   sleep:MS   exit:N
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
 //         ignoreterm   grandchild:PIDFILE   pidfile:PATH   forever   kill:SIGNAL   closeout
+//         argexit (exits with N when the last argument holds "exit=N")
 
 #include <csignal>
 #include <cstdio>
@@ -156,6 +157,10 @@ int Run(const std::vector<std::string>& steps, int argc, char** argv) {
             SleepForever();
         } else if (name == "kill") {
             std::raise(std::atoi(value.c_str()));
+        } else if (name == "argexit") {
+            const char* found = argc > 1 ? std::strstr(argv[argc - 1], "exit=") : nullptr;
+            if (found)
+                return std::atoi(found + 5);
         } else if (name == "closeout") {
             close(1);
             close(2);

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,7 +254,10 @@ private slots:
                                  " -o \"/tmp/a b/%(title)s-%(id)s.%(ext)s\" -f " +
                                  VideoSelector.arg("2160") +
                                  " https://youtu.be/two (working dir: )\n"
-                                 "first\n[download] h\u00e9 done\nError ! \n";
+                                 "first\n[download] h\u00e9 done\nError ! \n"
+                                 "Done: 0 of 2 downloaded\n"
+                                 "https://youtu.be/one: exit status 1\n"
+                                 "https://youtu.be/two: exit status 1\n";
         QCOMPARE(Console(), expected);
         // The caret sits at the true end, multi-byte characters or not.
         auto* console = Child<QPlainTextEdit>("memconsole");
@@ -287,17 +291,124 @@ private slots:
         QVERIFY(Console().startsWith("Executing: " + QCoreApplication::applicationDirPath()));
     }
 
-    void secondPressDuringBatchStartsNothing() {
-        SetScript(QStringLiteral("sleep:400"));
-        bool pressedDuringBatch = false;
-        QTimer::singleShot(150, m_form.get(), [&] {
-            pressedDuringBatch = m_form->BatchRunning();
-            Child<QPushButton>("startdown")->click();
+    void secondPressStopsTheBatch() {
+        SetScript(QStringLiteral("out:working\\n\nsleep:5000"));
+        auto* button = Child<QPushButton>("startdown");
+        QString buttonDuringBatch;
+        QTimer::singleShot(300, m_form.get(), [&] {
+            buttonDuringBatch = button->text();
+            button->click();
         });
         RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
-        QVERIFY(pressedDuringBatch);
-        QCOMPARE(Calls().size(), 2);
+        QCOMPARE(buttonDuringBatch, QStringLiteral("Stop"));
+        QCOMPARE(button->text(), QStringLiteral("Start Download"));
+        QCOMPARE(Calls().size(), 1);
         QVERIFY(!m_form->BatchRunning());
+        QVERIFY2(Console().endsWith("working\nStopped.\nDone: 0 of 2 downloaded\n"
+                                    "https://youtu.be/a: stopped\n"
+                                    "https://youtu.be/b: not started\n"),
+                 qPrintable(Console()));
+    }
+
+    void escapeStopsDownloaderAndItsChildDuringAQuietSpell() {
+        const QString child = m_dir->filePath(QStringLiteral("child"));
+        const QString grandchild = m_dir->filePath(QStringLiteral("grandchild"));
+        SetScript("ignoreterm\npidfile:" + child + "\ngrandchild:" + grandchild + "\nforever");
+        QTimer::singleShot(300, m_form.get(), [&] {
+            QTest::keyClick(Child<QPlainTextEdit>("amemo"), Qt::Key_Escape);
+        });
+        RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
+        QCOMPARE(Calls().size(), 1);
+        QVERIFY(Console().contains("\nStopped.\n"));
+        QVERIFY(!Console().contains("Error ! "));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)));
+        QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchild)));
+    }
+
+    void stopDuringOutputKeepsWhatWasPrinted() {
+        QStringList steps;
+        for (int i = 0; i < 300; ++i)
+            steps << QStringLiteral("out:line %1\\n").arg(i) << QStringLiteral("sleep:5");
+        SetScript(steps.join(QLatin1Char('\n')));
+        QTimer::singleShot(400, m_form.get(), [&] { m_form->StopBatch(); });
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        const qsizetype stopped = lines.indexOf(QStringLiteral("Stopped."));
+        QVERIFY2(stopped > 2 && stopped < 301, qPrintable(Console()));
+        for (qsizetype i = 1; i < stopped; ++i)
+            QCOMPARE(lines[i], QStringLiteral("line %1").arg(i - 1));
+    }
+
+    void summaryOfAMixedBatch() {
+        SetScript(QStringLiteral("out:[download] 100% of 1.00MiB\nargexit\nexit:0"));
+        const QStringList boxes =
+            RunBatch(QStringLiteral("https://youtu.be/ok\nnot an "
+                                    "address\nhttps://youtu.be/bad?exit=3\nhttps://youtu.be/ok2"));
+        QCOMPARE(boxes, QStringList{"incorrect url not an address"});
+        QVERIFY2(Console().endsWith("Done: 2 of 3 downloaded\n"
+                                    "https://youtu.be/bad?exit=3: exit status 3\n"),
+                 qPrintable(Console()));
+    }
+
+    // Updates are written with pauses between them so that each one arrives in a read of its own.
+    void progressFollowsTheDownload_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("last");
+        const QString cr = QStringLiteral(
+            "out:[download] Destination: clip-50%.mp4\\n\n"
+            "out:\\r[download]  10.0% of 1.00MiB at 1.00MiB/s ETA 00:01\nsleep:150\n"
+            "out:\\r[download]  45.3% of \nsleep:150\nout:1.00MiB at 1.00MiB/s ETA 00:01\n"
+            "sleep:150\nout:\\r[download] 100% of 1.00MiB in 00:01\\n\n");
+        QTest::newRow("carriage returns") << cr + "exit:0" << QList<int>{10, 45, 100} << 100;
+        QTest::newRow("failure keeps the value")
+            << cr.section("sleep:150\nout:\\r[download] 100%", 0, 0) + "\nexit:1"
+            << QList<int>{10, 45} << 45;
+        QTest::newRow("line breaks, split inside the number")
+            << QStringLiteral("out:[download]   3\nsleep:150\nout:7.5% of 1MiB\\n\nsleep:150\n"
+                              "out:[download]  80.0% of 1MiB\\n\nexit:0")
+            << QList<int>{37, 80, 100} << 100;
+        QTest::newRow("video then audio")
+            << QStringLiteral("out:[download]  50.0% of 1MiB\\r\nsleep:150\n"
+                              "out:[download] 100% of 1MiB\\n\nsleep:150\n"
+                              "out:[download]  20.0% of 1MiB\\r\nsleep:150\n"
+                              "out:[download] 100% of 1MiB\\n\nexit:0")
+            << QList<int>{50, 100, 20, 100} << 100;
+        QTest::newRow("no progress lines")
+            << QStringLiteral("out:[info] 100%\\n\nexit:2") << QList<int>{} << 0;
+    }
+    void progressFollowsTheDownload() {
+        QFETCH(QString, script);
+        QFETCH(QList<int>, values);
+        QFETCH(int, last);
+        auto* bar = Child<QProgressBar>("ProgressBar1");
+        bar->setValue(60); // left from an earlier address
+        QList<int> seen;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) { seen << value; });
+        SetScript(script);
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(seen, QList<int>{0} + values);
+        QCOMPARE(bar->value(), last);
+    }
+
+    void titleCountsValidAddresses() {
+        QStringList titles;
+        connect(m_form.get(), &QWidget::windowTitleChanged, this,
+                [&](const QString& title) { titles << title; });
+        RunBatch(QStringLiteral("https://youtu.be/a\nnope\nhttps://youtu.be/b"));
+        QCOMPARE(titles,
+                 (QStringList{"Quorvane \u2014 1 of 2", "Quorvane \u2014 2 of 2", "Quorvane"}));
+    }
+
+    void carriageReturnUpdatesKeepOneLine() {
+        SetScript(QStringLiteral("out:[youtube] abc: Downloading\\n\n"
+                                 "repeat:1000:\\r[download]  50.0% of 1.00MiB at 1.00MiB/s\n"
+                                 "out:\\r[download] 100% of 1.00MiB in 00:01\\n\nexit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QStringLiteral("[download]")),
+                 QStringList{"[download] 100% of 1.00MiB in 00:01"});
+        QCOMPARE(lines[1], QStringLiteral("[youtube] abc: Downloading"));
     }
 
     void closingDuringBatchStopsEverything() {

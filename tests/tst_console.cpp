@@ -1,0 +1,103 @@
+#include "consolewriter.h"
+#include "progressparser.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+// Feeds pieces to a fresh console and returns its text.
+static QString Write(const QStringList& pieces) {
+    QPlainTextEdit edit;
+    ConsoleWriter console(edit);
+    for (const QString& piece : pieces)
+        console.Append(piece);
+    return edit.toPlainText();
+}
+
+class TestConsole : public QObject {
+    Q_OBJECT
+private slots:
+    void terminalLines_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("plain") << "a\nb\n"
+                               << "a\nb\n";
+        QTest::newRow("crlf is a line break") << "a\r\nb\r\n"
+                                              << "a\nb\n";
+        QTest::newRow("lone cr overwrites") << "50%\r60%\r70%"
+                                            << "70%";
+        QTest::newRow("shorter text replaces the whole line") << "100 percent\r5%"
+                                                              << "5%";
+        QTest::newRow("cr at the very end keeps the line") << "a\nbc\r"
+                                                           << "a\nbc";
+        QTest::newRow("cr before a line break keeps the line") << "x\r\r\ny"
+                                                               << "x\ny";
+        QTest::newRow("cr at the start of a line") << "a\n\rb"
+                                                   << "a\nb";
+        QTest::newRow("earlier lines stay") << "one\ntwo\rTWO\nthree"
+                                            << "one\nTWO\nthree";
+        QTest::newRow("other controls are kept") << QString("a\tb\x01"
+                                                            "c")
+                                                 << QString("a\tb\x01"
+                                                            "c");
+    }
+    // The same screen however the output is split into pieces.
+    void terminalLines() {
+        QFETCH(QString, output);
+        QFETCH(QString, screen);
+        QCOMPARE(Write({output}), screen);
+        QStringList single;
+        for (const QChar c : output)
+            single << QString(c);
+        QCOMPARE(Write(single), screen);
+        for (qsizetype cut = 1; cut < output.size(); ++cut)
+            QCOMPARE(Write({output.left(cut), output.mid(cut)}), screen);
+    }
+
+    void appendLineStartsAndEndsALine() {
+        QPlainTextEdit edit;
+        ConsoleWriter console(edit);
+        console.Append(QStringLiteral("[download]  45.0%\r"));
+        console.AppendLine(QStringLiteral("Error ! Exception calling x\r\n\r\nDetails: y\r\n"));
+        console.AppendLine(QStringLiteral("Stopped."));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("[download]  45.0%\nError ! Exception calling "
+                                                    "x\n\nDetails: y\nStopped.\n"));
+        console.Clear();
+        console.AppendLine(QStringLiteral("Error ! "));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("Error ! \n"));
+    }
+
+    void progressLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("usual") << "[download]  45.3% of   10.00MiB at    1.00MiB/s ETA 00:05"
+                               << 45.3;
+        QTest::newRow("done") << "[download] 100% of 10.00MiB in 00:00:05" << 100.0;
+        QTest::newRow("estimated size")
+            << "[download]   0.1% of ~ 20.00MiB at 1KiB/s (frag 1/9)" << 0.1;
+        QTest::newRow("destination") << "[download] Destination: x 50% y.mp4" << -1.0;
+        QTest::newRow("not download") << "[info]  45.3% of 1MiB" << -1.0;
+        QTest::newRow("leading space") << " [download]  45.3%" << -1.0;
+        QTest::newRow("no percent yet") << "[download]  45" << -1.0;
+        QTest::newRow("over 100") << "[download] 250% of 1MiB" << -1.0;
+    }
+    void progressLine() {
+        QFETCH(QString, line);
+        QFETCH(double, percent);
+        QCOMPARE(ProgressParser::ParseLine(line).value_or(-1.0), percent);
+    }
+
+    void progressAcrossPieces() {
+        ProgressParser parser;
+        QCOMPARE(parser.Feed(QStringLiteral("[download]   3")), std::nullopt);
+        QCOMPARE(parser.Feed(QStringLiteral("7.5% of 1MiB\r[download]  5")), std::optional(37.5));
+        QCOMPARE(parser.Feed(QStringLiteral("0.0% of 1MiB\n")), std::optional(50.0));
+        QCOMPARE(parser.Feed(QStringLiteral("[download] Destination: a\n")), std::nullopt);
+        QCOMPARE(parser.Feed(QString(100000, QLatin1Char('x')) + "[download] 9% of 1MiB\n"),
+                 std::nullopt);
+        QCOMPARE(parser.Feed(QStringLiteral("\r[download] 10% a\r[download] 20% b\r")),
+                 std::optional(20.0));
+    }
+};
+
+QTEST_MAIN(TestConsole)
+#include "tst_console.moc"
