@@ -4,6 +4,9 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 # What the program needs at run time besides Qt: the downloader, and ffmpeg to merge and convert.
 RUNTIME_PACKAGES=(yt-dlp ffmpeg)
+# What the tests need besides the build: the real downloader, ffmpeg (with ffprobe) to make and check
+# media, and python3 for the end-to-end tests' local web server.
+TEST_PACKAGES=(yt-dlp ffmpeg python3)
 
 # Installs the Debian packages given that are not installed yet; a second run installs nothing.
 install_packages() {
@@ -28,4 +31,18 @@ build_tree() {
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
     fi
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Prints the newest yt-dlp on PATH, by its version (a date such as 2023.03.04): a user's own pip or
+# pipx copy is usually newer than Debian's, and sites change faster than Debian updates.
+newest_ytdlp() {
+    local candidate version best='' best_version=''
+    while IFS= read -r candidate; do
+        [[ $candidate == /* ]] || candidate=$PWD/$candidate
+        version=$("$candidate" --version 2>/dev/null) || continue
+        if [[ -z $best ]] || ! printf '%s\n' "$version" "$best_version" | sort -V -C; then
+            best=$candidate best_version=$version
+        fi
+    done < <(type -ap yt-dlp)
+    [[ -n $best ]] && printf '%s\n' "$best"
 }
