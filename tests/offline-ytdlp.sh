@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Test-only downloader: runs the real yt-dlp with the arguments Quorvane passed, except that the
+# video address at the end is replaced by an offline description of that video, so that no site
+# is contacted. The description is QV_OFFLINE_INFO_DIR/<last part of the address>.json; its formats
+# point at a server on this machine.
+set -euo pipefail
+
+if (($# == 0)) || [[ -z ${QV_OFFLINE_INFO_DIR:-} ]]; then
+    echo "offline-ytdlp: needs arguments and QV_OFFLINE_INFO_DIR" >&2
+    exit 2
+fi
+address=${!#}
+info=$QV_OFFLINE_INFO_DIR/${address##*/}.json
+if [[ ! -f $info ]]; then
+    echo "offline-ytdlp: no description of $address at $info" >&2
+    exit 2
+fi
+
+# No user or system configuration, no cache, and no proxy between us and 127.0.0.1.
+exec yt-dlp --ignore-config --no-cache-dir --proxy "" "${@:1:$#-1}" --load-info-json "$info"

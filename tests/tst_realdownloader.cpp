@@ -1,0 +1,353 @@
+// The whole road from a pasted address to a media file, with the real yt-dlp and ffmpeg and no
+// internet: the test makes tiny media with ffmpeg, serves them on 127.0.0.1, and the downloader
+// beside this test (offline-ytdlp.sh) runs yt-dlp on a description of each video whose formats
+// point at that server.
+
+#include "modalanswerer.h"
+#include "tapplication.h"
+#include "tform1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Heights of the video-only streams: each quality limit either meets one exactly or falls between
+// two, and the tallest is above every limit.
+const QList<int> VideoHeights{360, 480, 1080, 1200, 1800, 2400};
+const int CombinedHeight = 144;
+const QString ClipTitle = QStringLiteral("Test clip");
+
+// Runs a program to its end; false, with what it said, when it fails.
+bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning() << "failed:" << program << arguments;
+        return false;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+QJsonObject Format(const QString& id, const QString& url, const QString& ext, const QString& vcodec,
+                   const QString& acodec, int height = 0) {
+    QJsonObject format{{"format_id", id},  {"url", url},       {"ext", ext},
+                       {"vcodec", vcodec}, {"acodec", acodec}, {"protocol", "http"}};
+    // yt-dlp ranks pictures by their smaller side, so the description gives the width of a wide
+    // picture; the files themselves are narrow to stay tiny, and their height tells them apart.
+    if (height > 0) {
+        format.insert("height", height);
+        format.insert("width", height * 16 / 9);
+    }
+    return format;
+}
+
+} // namespace
+
+class TestRealDownloader : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QProcess m_server;
+    std::unique_ptr<TForm1> m_form;
+    // The console text of each address of the last batch: the console is emptied at each start.
+    QStringList m_transcripts;
+    QString m_console;
+
+    QString WorkPath(const QString& name) const { return m_work.filePath(name); }
+
+    template <typename T> T* Child(const char* name) const {
+        T* child = m_form->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(child);
+        return child;
+    }
+
+    // A fresh, empty folder to download into.
+    QString NewFolder(const QString& name) const {
+        const QString path = WorkPath(QStringLiteral("downloads/") + name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static QStringList Files(const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // The streams of a media file as "video:HEIGHT" or "audio:CODEC", sorted.
+    static QStringList Streams(const QString& file) {
+        QByteArray json;
+        if (!Run(QStringLiteral("ffprobe"),
+                 {"-v", "error", "-show_entries", "stream=codec_type,codec_name,height", "-of",
+                  "json", file},
+                 &json))
+            return {QStringLiteral("ffprobe failed")};
+        QStringList streams;
+        for (const QJsonValue& value : QJsonDocument::fromJson(json)["streams"].toArray()) {
+            const QJsonObject stream = value.toObject();
+            const QString type = stream["codec_type"].toString();
+            streams << type + ":" +
+                           (type == "video" ? QString::number(stream["height"].toInt())
+                                            : stream["codec_name"].toString());
+        }
+        streams.sort();
+        return streams;
+    }
+
+    // False when the quality list has no such label.
+    bool Choose(int kind, const QString& label, const QString& folder) {
+        Child<QComboBox>("save_as")->setCurrentIndex(kind);
+        Child<QComboBox>("quality")->setCurrentText(label);
+        Child<QLineEdit>("folder_name")->setText(folder);
+        return Child<QComboBox>("quality")->currentText() == label;
+    }
+
+    // Runs a batch and returns the console text of each address it ran.
+    QStringList RunBatch(const QString& lines) {
+        Child<QPlainTextEdit>("memconsole")->clear();
+        m_transcripts.clear();
+        m_console.clear();
+        Child<QPlainTextEdit>("amemo")->setPlainText(lines);
+        ModalAnswerer answerer;
+        m_form->startdownClick();
+        if (!m_console.isEmpty())
+            m_transcripts << m_console;
+        if (!answerer.Texts().isEmpty())
+            qWarning() << "message boxes:" << answerer.Texts();
+        return m_transcripts;
+    }
+
+    // What the stand-in hands to yt-dlp for the address ending in the id.
+    bool WriteDescription(const QString& id, const QString& title, const QJsonArray& formats) {
+        QFile file(WorkPath("info/" + id + ".json"));
+        const QJsonObject info{{"id", id}, {"title", title}, {"formats", formats}};
+        return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(info).toJson()) > 0;
+    }
+
+    // Makes the media the server offers, from ffmpeg's own test sources: one second each.
+    bool MakeMedia(const QString& media) {
+        const auto make = [&](const QStringList& sources, const QStringList& codecs,
+                              const QString& name) {
+            QStringList arguments{"-v", "error", "-nostdin", "-y"};
+            for (const QString& source : sources)
+                arguments += QStringList{"-f", "lavfi", "-i", source};
+            return Run("ffmpeg", arguments + codecs + QStringList{"-shortest", media + "/" + name});
+        };
+        const auto picture = [](int height) {
+            return QStringLiteral("testsrc=size=32x%1:rate=4:duration=1").arg(height);
+        };
+        const QString tone = QStringLiteral("sine=frequency=440:duration=1");
+        const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+        const QStringList aac{"-c:a", "aac", "-b:a", "32k"};
+        bool made = make({tone}, aac, "audio.m4a") &&
+                    make({tone}, {"-c:a", "libopus", "-b:a", "16k"}, "audio.webm") &&
+                    make({picture(CombinedHeight), tone}, h264 + aac, "combined.mp4");
+        for (int height : VideoHeights)
+            made = made && make({picture(height)}, h264, QStringLiteral("v%1.mp4").arg(height));
+        return made;
+    }
+
+    // Serves the folder on 127.0.0.1 at a port the system picks, and returns the base address.
+    // The server ends when its input closes, so it never outlives the test, even one that crashes.
+    QString StartServer(const QString& media) {
+        static const char* const server = R"(
+import functools, http.server, sys, threading
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+print(server.server_address[1], flush=True)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+sys.stdin.read()
+)";
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(QStringLiteral("python3"), {"-c", server, media});
+        QByteArray port;
+        while (!port.contains('\n') && m_server.waitForReadyRead(-1))
+            port += m_server.readAllStandardOutput();
+        if (port.trimmed().toInt() <= 0) {
+            qWarning() << "the server did not start:" << m_server.errorString();
+            return {};
+        }
+        return "http://127.0.0.1:" + QString::fromLatin1(port.trimmed()) + "/";
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char* tool : {"yt-dlp", "ffmpeg", "ffprobe", "python3"})
+            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is not installed").arg(tool)));
+        QVERIFY2(QFileInfo(TForm1::DefaultDownloader()).isExecutable(),
+                 qPrintable("no stand-in downloader at " + TForm1::DefaultDownloader()));
+        QVERIFY(m_work.isValid());
+        const QString media = WorkPath(QStringLiteral("media"));
+        QVERIFY(QDir().mkpath(media) && QDir().mkpath(WorkPath(QStringLiteral("info"))));
+        QVERIFY(MakeMedia(media));
+        const QString base = StartServer(media);
+        QVERIFY(!base.isEmpty());
+
+        QJsonArray clip;
+        for (int height : VideoHeights)
+            clip << Format(QStringLiteral("v%1").arg(height),
+                           base + QStringLiteral("v%1.mp4").arg(height), "mp4", "avc1", "none",
+                           height);
+        clip << Format("m4a", base + "audio.m4a", "m4a", "none", "mp4a.40.2")
+             << Format("opus", base + "audio.webm", "webm", "none", "opus")
+             << Format("combined", base + "combined.mp4", "mp4", "avc1", "mp4a.40.2",
+                       CombinedHeight);
+        QVERIFY(WriteDescription("clip", ClipTitle, clip));
+        QVERIFY(WriteDescription("combined", "Single file",
+                                 {Format("combined", base + "combined.mp4", "mp4", "avc1",
+                                         "mp4a.40.2", CombinedHeight)}));
+        QVERIFY(WriteDescription("gone", "Gone",
+                                 {Format("combined", base + "missing.mp4", "mp4", "avc1",
+                                         "mp4a.40.2", CombinedHeight)}));
+        qputenv("QV_OFFLINE_INFO_DIR", WorkPath(QStringLiteral("info")).toLocal8Bit());
+    }
+    void cleanupTestCase() {
+        m_server.closeWriteChannel();
+        m_server.waitForFinished();
+    }
+
+    void init() {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        auto* console = Child<QPlainTextEdit>("memconsole");
+        connect(console, &QPlainTextEdit::textChanged, this, [this, console] {
+            const QString text = console->toPlainText();
+            if (text.isEmpty() && !m_console.isEmpty())
+                m_transcripts << m_console;
+            m_console = text;
+        });
+    }
+    void cleanup() { m_form.reset(); }
+
+    void videoQualityTakesTheTallestStreamWithinItsLimit_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("height");
+        QTest::newRow("2160") << "MP4-2160-p" << 1800;
+        QTest::newRow("1440") << "MP4-1440-p" << 1200;
+        QTest::newRow("1080") << "MP4-1080-p" << 1080;
+        QTest::newRow("720") << "MP4-720-p" << 480;
+        QTest::newRow("360") << "MP4-360-p" << 360;
+    }
+    void videoQualityTakesTheTallestStreamWithinItsLimit() {
+        QFETCH(QString, label);
+        QFETCH(int, height);
+        const QString folder = NewFolder(label);
+        QVERIFY(Choose(0, label, folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(!transcripts[0].contains("Error ! "), qPrintable(transcripts[0]));
+        // One merged file; the separate streams are gone.
+        QCOMPARE(Files(folder), QStringList{ClipTitle + "-clip.mp4"});
+        QCOMPARE(Streams(folder + "/" + ClipTitle + "-clip.mp4"),
+                 (QStringList{"audio:aac", "video:" + QString::number(height)}));
+    }
+
+    void audioFormatGivesAFileOfThatType_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("MP3 best") << "MP3-5-(best quality)"
+                                  << "mp3"
+                                  << "mp3";
+        QTest::newRow("MP3 medium") << "MP3-7-(medium quality)"
+                                    << "mp3"
+                                    << "mp3";
+        QTest::newRow("AAC best") << "AAC-5-(best quality)"
+                                  << "m4a"
+                                  << "aac";
+        QTest::newRow("AAC medium") << "AAC-7-(medium quality)"
+                                    << "m4a"
+                                    << "aac";
+        QTest::newRow("OPUS best") << "OPUS-5-(best quality)"
+                                   << "opus"
+                                   << "opus";
+        QTest::newRow("OPUS medium") << "OPUS-7-(medium quality)"
+                                     << "opus"
+                                     << "opus";
+    }
+    void audioFormatGivesAFileOfThatType() {
+        QFETCH(QString, label);
+        QFETCH(QString, extension);
+        QFETCH(QString, codec);
+        const QString folder = NewFolder(label);
+        QVERIFY(Choose(1, label, folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(!transcripts[0].contains("Error ! "), qPrintable(transcripts[0]));
+        const QString file = ClipTitle + "-clip." + extension;
+        QCOMPARE(Files(folder), QStringList{file});
+        QCOMPARE(Streams(folder + "/" + file), QStringList{"audio:" + codec});
+    }
+
+    void folderWithSpacesAndNonAsciiCharacters() {
+        const QString folder = NewFolder(QStringLiteral("my vidéos ünï cødé ✓"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        const QString file = folder + "/" + ClipTitle + "-clip.mp4";
+        QCOMPARE(Files(folder), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(Streams(file), (QStringList{"audio:aac", "video:360"}));
+        // The downloader names the folder in its output, and it comes back intact.
+        QVERIFY2(transcripts[0].contains("\"" + file + "\""), qPrintable(transcripts[0]));
+    }
+
+    void consoleShowsTheDownloadersOwnOutput() {
+        const QString folder = NewFolder(QStringLiteral("console"));
+        QVERIFY(Choose(1, QStringLiteral("OPUS-5-(best quality)"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        const QStringList lines = transcripts[0].split(QLatin1Char('\n'));
+        QVERIFY(lines[0].startsWith("Executing: " + m_form->Downloader() + " --extract-audio "));
+        const QString base = folder + "/" + ClipTitle + "-clip.";
+        QVERIFY2(lines.contains("[download] Destination: " + base + "webm"),
+                 qPrintable(transcripts[0]));
+        QVERIFY2(lines.contains("[ExtractAudio] Destination: " + base + "opus"),
+                 qPrintable(transcripts[0]));
+        QVERIFY2(!transcripts[0].contains("Error ! "), qPrintable(transcripts[0]));
+    }
+
+    void failedDownloadShowsTheDownloadersErrorAndTheBatchGoesOn() {
+        const QString folder = NewFolder(QStringLiteral("after a failure"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-720-p"), folder));
+        const QStringList transcripts =
+            RunBatch(QStringLiteral("https://youtu.be/gone\nhttps://youtu.be/combined\n"));
+        QCOMPARE(transcripts.size(), 2);
+
+        // The downloader's own ERROR line, then ours, and nothing after them.
+        QStringList failed = transcripts[0].split(QLatin1Char('\n'));
+        QVERIFY2(failed.size() >= 3 && failed.takeLast().isEmpty(), qPrintable(transcripts[0]));
+        QCOMPARE(failed.takeLast(), QStringLiteral("Error ! "));
+        QVERIFY2(failed.last().startsWith("ERROR: ") && failed.last().contains("404"),
+                 qPrintable(transcripts[0]));
+
+        // The next address downloads; with only a single file offered, the selector falls back
+        // to it.
+        QVERIFY2(!transcripts[1].contains("Error ! "), qPrintable(transcripts[1]));
+        QCOMPARE(Files(folder), QStringList{"Single file-combined.mp4"});
+        QCOMPARE(Streams(folder + "/Single file-combined.mp4"),
+                 (QStringList{"audio:aac", "video:" + QString::number(CombinedHeight)}));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestRealDownloader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_realdownloader.moc"
