@@ -1,7 +1,9 @@
 #include "tapplication.h"
 
 #include "quorvane_version.h"
+#include "resources.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -10,6 +12,14 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quorvane"));
     setApplicationVersion(QStringLiteral(QUORVANE_VERSION_TEXT));
+    // Matches the installed .desktop file, so that desktops show the right icon and name.
+    setDesktopFileName(QStringLiteral("org.example.quorvane"));
+
+    QuorvaneInitResources();
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,3 +1,5 @@
+#include "resources.h"
+
 #include <QtGlobal>
 
 // The library's resources are compiled in statically; the program calls this once so the
