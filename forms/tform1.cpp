@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "downloadarguments.h"
+#include "siteaddresses.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
 
@@ -75,6 +76,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->startdown, &QPushButton::clicked, this, &TForm1::startdownClick);
     connect(ui->MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
     connect(ui->MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
+    connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
+    connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
 }
@@ -171,6 +174,14 @@ void TForm1::MenuItem1Click() {
 void TForm1::MenuItem3Click() {
     if (m_about)
         m_about->exec();
+}
+
+void TForm1::MenuItem4Click() {
+    SiteAddresses::OpenInBrowser(SiteAddresses::HomePage());
+}
+
+void TForm1::MenuItem5Click() {
+    SiteAddresses::OpenInBrowser(SiteAddresses::ReportPage());
 }
 
 QString TForm1::AddressLine(int index) const {

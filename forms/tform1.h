@@ -43,6 +43,8 @@ public slots:
     void Button2Click();
     void MenuItem1Click();
     void MenuItem3Click();
+    void MenuItem4Click();
+    void MenuItem5Click();
     void startdownClick();
     // Ends the batch under way: stops the running downloader and starts no further address.
     void StopBatch();

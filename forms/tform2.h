@@ -2,9 +2,30 @@
 
 #include <QDialog>
 
-// The About window.
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+// The About window: the program's name and version, a short description and a link to the
+// maker's web site.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // The program's own version as four dotted numbers; "0.0.0.0" when it cannot be read.
+    static QString FileVersionText();
+
+public slots:
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TForm2> ui;
 };

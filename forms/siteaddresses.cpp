@@ -1,0 +1,28 @@
+#include "siteaddresses.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+QString SiteAddresses::SiteHost() {
+    return QStringLiteral("quorvane.example.org");
+}
+
+QString SiteAddresses::ProductKey() {
+    return QStringLiteral("quorvane");
+}
+
+QString SiteAddresses::HomePage() {
+    return QLatin1String("http://") + SiteHost();
+}
+
+QString SiteAddresses::SecureHomePage() {
+    return QLatin1String("https://") + SiteHost();
+}
+
+QString SiteAddresses::ReportPage() {
+    return QLatin1String("http://") + SiteHost() + QLatin1String("/report/") + ProductKey();
+}
+
+void SiteAddresses::OpenInBrowser(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address));
+}
