@@ -1,40 +1,55 @@
 #include "consolewriter.h"
 
+#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
+namespace {
+
+// Beyond this much gathered text the widget gets it at once, bounding memory and delay.
+constexpr qsizetype MaxPending = 1 << 20;
+
+} // namespace
+
 ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {}
 
-void ConsoleWriter::Append(const QString& text) {
-    // Works out what this piece leaves on screen before touching the document, so that a
-    // thousand overwriting updates in one read cost one insertion.
-    QString added;
-    added.reserve(text.size());
-    bool replaceLastLine = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r')) {
-            m_pendingCr = true;
-            continue;
-        }
-        if (m_pendingCr && c != QLatin1Char('\n')) {
-            const qsizetype lineStart = added.lastIndexOf(QLatin1Char('\n'));
-            if (lineStart >= 0) {
-                added.truncate(lineStart + 1);
-            } else {
-                added.clear();
-                replaceLastLine = true; // the line began before this piece
+void ConsoleWriter::Append(QStringView text) {
+    while (!text.isEmpty()) {
+        if (m_pendingCr && text.front() != QLatin1Char('\r')) {
+            m_pendingCr = false;
+            if (text.front() != QLatin1Char('\n')) {
+                // Back to the start of the line: the text that follows replaces it.
+                const qsizetype lineStart = m_pending.lastIndexOf(QLatin1Char('\n'));
+                if (lineStart >= 0) {
+                    m_pending.truncate(lineStart + 1);
+                } else {
+                    m_pending.clear();
+                    m_replaceLastLine = true; // the line began before what has gathered
+                }
             }
         }
-        m_pendingCr = false;
-        added += c;
+        const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+        const qsizetype run = cr < 0 ? text.size() : cr;
+        m_pending += text.first(run);
+        if (cr < 0)
+            break;
+        m_pendingCr = true;
+        text = text.sliced(cr + 1);
     }
-    Insert(added, replaceLastLine);
+
+    if (m_pending.size() > MaxPending) {
+        Flush();
+    } else if (!m_flushScheduled && (!m_pending.isEmpty() || m_replaceLastLine)) {
+        m_flushScheduled = true;
+        QMetaObject::invokeMethod(&m_console, [this] { Flush(); }, Qt::QueuedConnection);
+    }
 }
 
 void ConsoleWriter::AppendLine(const QString& text) {
+    Flush();
     QString line = text;
     line.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     while (line.endsWith(QLatin1Char('\n')))
@@ -43,24 +58,30 @@ void ConsoleWriter::AppendLine(const QString& text) {
     m_pendingCr = false;
     if (!m_console.document()->lastBlock().text().isEmpty())
         line.prepend(QLatin1Char('\n'));
-    Insert(line + QLatin1Char('\n'), false);
+    m_pending = line + QLatin1Char('\n');
+    Flush();
 }
 
 void ConsoleWriter::Clear() {
+    m_pending.clear();
+    m_replaceLastLine = false;
     m_pendingCr = false;
     m_console.clear();
 }
 
-void ConsoleWriter::Insert(const QString& text, bool replaceLastLine) {
-    if (text.isEmpty() && !replaceLastLine)
+void ConsoleWriter::Flush() {
+    m_flushScheduled = false;
+    if (m_pending.isEmpty() && !m_replaceLastLine)
         return;
     QTextCursor end(m_console.document());
     end.movePosition(QTextCursor::End);
-    if (replaceLastLine) {
+    if (m_replaceLastLine) {
         end.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
         end.removeSelectedText();
     }
-    end.insertText(text);
+    end.insertText(m_pending);
+    m_pending.clear();
+    m_replaceLastLine = false;
     m_console.setTextCursor(end);
     m_console.verticalScrollBar()->setValue(m_console.verticalScrollBar()->maximum());
 }

@@ -9,18 +9,24 @@ class QPlainTextEdit;
 // a line break, while a lone "\r" goes back to the start of the line, so that the text after it
 // replaces that line (progress updates overwrite each other). Both hold however the output is
 // split into pieces.
+//
+// Pieces that arrive in one burst are gathered and reach the widget in one insertion, once the
+// event loop turns (or sooner when much has gathered), since each insertion costs a layout pass.
 class ConsoleWriter {
 public:
     explicit ConsoleWriter(QPlainTextEdit& console);
 
-    void Append(const QString& text);
+    void Append(QStringView text);
     // Adds text as a line of its own: starts a new line first when needed and ends it.
     void AppendLine(const QString& text);
     void Clear();
+    // Puts what has gathered into the widget now.
+    void Flush();
 
 private:
-    void Insert(const QString& text, bool replaceLastLine);
-
     QPlainTextEdit& m_console;
+    QString m_pending;             // text not yet in the widget
+    bool m_replaceLastLine = false; // the widget's last line is to go before m_pending is added
     bool m_pendingCr = false;
+    bool m_flushScheduled = false;
 };

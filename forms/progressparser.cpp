@@ -27,31 +27,44 @@ std::optional<double> ProgressParser::ParseLine(QStringView line) {
 }
 
 std::optional<double> ProgressParser::Feed(const QString& chunk) {
-    std::optional<double> latest;
-    qsizetype start = 0;
-    while (start <= chunk.size()) {
-        qsizetype end = start;
-        while (end < chunk.size() && !IsBreak(chunk.at(end)))
-            ++end;
-        const QStringView piece = QStringView(chunk).sliced(start, end - start);
-        if (!m_lineTooLong) {
-            if (m_line.size() + piece.size() > MaxLine) {
-                m_lineTooLong = true;
-                m_line.clear();
-            } else {
-                m_line += piece;
-                // An update is whole once its "%" has arrived, even before the break after it.
-                if (const auto value = ParseLine(m_line))
-                    latest = value;
-            }
-        }
-        if (end == chunk.size())
-            break;
+    // Only the latest update counts, so the pieces are read from the end backwards: a read full
+    // of overwritten updates costs one parse, not one per update.
+    qsizetype lastBreak = chunk.size() - 1;
+    while (lastBreak >= 0 && !IsBreak(chunk.at(lastBreak)))
+        --lastBreak;
+
+    const QString earlier = m_line;
+    const bool earlierTooLong = m_lineTooLong;
+    const QStringView tail = QStringView(chunk).sliced(lastBreak + 1);
+    if (lastBreak >= 0) {
         m_line.clear();
         m_lineTooLong = false;
-        start = end + 1;
+    }
+    Extend(tail);
+    std::optional<double> latest = m_lineTooLong ? std::nullopt : ParseLine(m_line);
+    for (qsizetype end = lastBreak; !latest && end >= 0;) {
+        qsizetype start = end - 1;
+        while (start >= 0 && !IsBreak(chunk.at(start)))
+            --start;
+        const QStringView piece = QStringView(chunk).sliced(start + 1, end - start - 1);
+        if (start >= 0)
+            latest = ParseLine(piece);
+        else if (!earlierTooLong && earlier.size() + piece.size() <= MaxLine)
+            latest = ParseLine(earlier + piece.toString()); // began in an earlier read
+        end = start;
     }
     return latest;
+}
+
+void ProgressParser::Extend(QStringView text) {
+    if (m_lineTooLong)
+        return;
+    if (m_line.size() + text.size() > MaxLine) {
+        m_lineTooLong = true;
+        m_line.clear();
+        return;
+    }
+    m_line += text;
 }
 
 void ProgressParser::Reset() {

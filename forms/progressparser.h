@@ -17,6 +17,8 @@ public:
     static std::optional<double> ParseLine(QStringView line);
 
 private:
+    void Extend(QStringView text);
+
     QString m_line; // the current line so far (bounded: progress lines are short)
     bool m_lineTooLong = false;
 };

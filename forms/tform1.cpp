@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     , m_downloader(DefaultDownloader()) {
     ui->setupUi(this);
     m_console = std::make_unique<ConsoleWriter>(*ui->memconsole);
+    m_progress = std::make_unique<ProgressView>(*ui->ProgressBar1);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -265,8 +266,7 @@ void TForm1::SetBatchRunning(bool running) {
 
 QString TForm1::DownloadOne(const QString& kind, const QString& address, const QString& folder) {
     m_console->Clear();
-    m_progress.Reset();
-    ui->ProgressBar1->setValue(0);
+    m_progress->Start();
     QualityParts = ui->quality->currentText().split(QLatin1Char('-'));
 
     TProcessEx runner;
@@ -282,14 +282,13 @@ QString TForm1::DownloadOne(const QString& kind, const QString& address, const Q
     if (m_stopRequested || m_quitRequested)
         return QStringLiteral("stopped");
     runner.RunAndCapture();
+    m_progress->Finish(runner.ResultCode() == 0);
     if (runner.Interrupted()) {
         m_stopRequested = true; // stopped by the user, or the application is quitting
         return QStringLiteral("stopped");
     }
-    if (runner.ResultCode() == 0) {
-        ui->ProgressBar1->setValue(100);
+    if (runner.ResultCode() == 0)
         return {};
-    }
     if (runner.ResultCode() == -2)
         return QStringLiteral("could not start");
     return QStringLiteral("exit status %1").arg(runner.ResultCode());
@@ -297,8 +296,7 @@ QString TForm1::DownloadOne(const QString& kind, const QString& address, const Q
 
 void TForm1::RunnerOutput(TProcessEx&, const QString& chunk) {
     m_console->Append(chunk);
-    if (const auto percent = m_progress.Feed(chunk))
-        ui->ProgressBar1->setValue(static_cast<int>(*percent));
+    m_progress->Feed(chunk);
 }
 
 void TForm1::RunnerFailure(TProcessEx& runner) {

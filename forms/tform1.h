@@ -1,7 +1,7 @@
 #pragma once
 
 #include "consolewriter.h"
-#include "progressparser.h"
+#include "progressview.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -65,7 +65,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<ConsoleWriter> m_console;
-    ProgressParser m_progress;
+    std::unique_ptr<ProgressView> m_progress;
     QStringList QualityParts;
     QString m_downloader;
     QDialog* m_about = nullptr;

@@ -9,14 +9,6 @@
 #include <unistd.h>
 #endif
 
-void ProcessGroup::Detach(QProcess& process) {
-#ifdef Q_OS_UNIX
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-#else
-    Q_UNUSED(process);
-#endif
-}
-
 void ProcessGroup::Stop(QProcess& process, std::chrono::milliseconds grace) {
     if (process.state() == QProcess::NotRunning)
         return;

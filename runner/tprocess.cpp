@@ -1,5 +1,6 @@
 #include "tprocess.h"
 
+#include "childsetup.h"
 #include "eprocess.h"
 #include "processgroup.h"
 
@@ -62,7 +63,7 @@ void TProcess::execute() {
             [](QProcess::CreateProcessArguments* args) { args->flags |= CREATE_NO_WINDOW; });
     }
 #endif
-    ProcessGroup::Detach(m_process);
+    ChildSetup::Apply(m_process);
     m_process.start(QIODevice::ReadWrite);
     if (!m_process.waitForStarted(-1)) {
         const int error = StartErrorNumber(m_executable);

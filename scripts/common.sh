@@ -7,6 +7,8 @@ RUNTIME_PACKAGES=(yt-dlp ffmpeg)
 # What the tests need besides the build: the real downloader, ffmpeg (with ffprobe) to make and check
 # media, and python3 for the end-to-end tests' local web server.
 TEST_PACKAGES=(yt-dlp ffmpeg python3)
+# ... and the checkers of the desktop menu entry and of the software-centre description.
+TEST_PACKAGES+=(desktop-file-utils appstream)
 
 # Installs the Debian packages given that are not installed yet; a second run installs nothing.
 install_packages() {

@@ -10,6 +10,7 @@ static QString Write(const QStringList& pieces) {
     ConsoleWriter console(edit);
     for (const QString& piece : pieces)
         console.Append(piece);
+    console.Flush();
     return edit.toPlainText();
 }
 

@@ -1,0 +1,257 @@
+// Measures how close Quorvane comes to the limits of its toolkit and machine. Every figure is a
+// ratio or a share taken inside one run, so that the noise of a shared machine cancels out; each
+// is the median of several repetitions (one with --quick, on small inputs, as a smoke test).
+
+#include "startupreport.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+struct Figure {
+    const char* name;
+    double value;
+    const char* unit;
+    const char* goal;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long long NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+QString BinDir() { return QCoreApplication::applicationDirPath(); }
+QString FakeDownloader() { return BinDir() + QStringLiteral("/bench_fakedownloader"); }
+
+class Benchmark {
+public:
+    // only: the one measurement to run (its first figure's name), for profiling; empty for all.
+    Benchmark(bool quick, const QString& only)
+        : m_quick(quick)
+        , m_only(only) {}
+
+    void Run() {
+        const long bytes = m_quick ? 1'000'000 : 20'000'000;
+        if (Wanted("ingest_ratio")) {
+            Repeat("ingest_ratio", "x", "<= 1.5", [&] { return Ingest("lines:", bytes); });
+            m_figures.push_back({"rss_20mb_output_mib",
+                                 static_cast<double>(StartupReport::PeakRssKib()) / 1024.0, "MiB",
+                                 "report"});
+        }
+        if (Wanted("cr_ingest_ratio"))
+            Repeat("cr_ingest_ratio", "x", "<= 1.5", [&] { return Ingest("cr:", bytes); });
+        if (Wanted("latency_p50_ms"))
+            Latency();
+        if (Wanted("idle_cpu_percent"))
+            Repeat("idle_cpu_percent", "%", "<= 0.5", [&] { return IdleCpu(); });
+        if (Wanted("per_address_ratio"))
+            Repeat("per_address_ratio", "x", "<= 1.3", [&] { return PerAddress(); });
+        if (Wanted("startup_ratio"))
+            Startup();
+        Print();
+    }
+
+private:
+    bool Wanted(const char* name) const { return m_only.isEmpty() || m_only == QLatin1String(name); }
+    int Repetitions() const { return m_quick ? 1 : 5; }
+
+    void Repeat(const char* name, const char* unit, const char* goal,
+                const std::function<double()>& measure) {
+        std::vector<double> values;
+        for (int i = 0; i < Repetitions(); ++i)
+            values.push_back(measure());
+        m_figures.push_back({name, Median(values), unit, goal});
+    }
+
+    // A main window set up to run the benchmark's downloader on the given addresses.
+    static std::unique_ptr<TForm1> Window(const QString& mode, const QString& addresses) {
+        qputenv("QV_BENCH_MODE", mode.toLatin1());
+        if (mode.isEmpty())
+            qunsetenv("QV_BENCH_MODE");
+        auto form = std::make_unique<TForm1>();
+        form->SetDownloader(FakeDownloader());
+        form->show();
+        QCoreApplication::processEvents();
+        form->findChild<QPlainTextEdit*>(QStringLiteral("amemo"))->setPlainText(addresses);
+        return form;
+    }
+
+    static QPlainTextEdit* Console(TForm1& form) {
+        return form.findChild<QPlainTextEdit*>(QStringLiteral("memconsole"));
+    }
+
+    // Time for the console to take the output through the runner, over the time the same
+    // widget takes to receive the text it ends up showing in one append.
+    static double Ingest(const char* kind, long bytes) {
+        auto form = Window(kind + QString::number(bytes), QStringLiteral("https://youtu.be/x"));
+        QElapsedTimer timer;
+        timer.start();
+        form->startdownClick();
+        QCoreApplication::processEvents();
+        const double run = static_cast<double>(timer.nsecsElapsed());
+        const QString shown = Console(*form)->toPlainText();
+        form.reset();
+
+        auto reference = Window(QString(), QString());
+        QPlainTextEdit* console = Console(*reference);
+        console->clear();
+        QCoreApplication::processEvents();
+        timer.restart();
+        QTextCursor end(console->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(shown);
+        console->setTextCursor(end);
+        QCoreApplication::processEvents();
+        const double single = static_cast<double>(timer.nsecsElapsed());
+        std::fprintf(stderr, "run %.1f ms single %.1f ms chars %lld\n", run / 1e6, single / 1e6, (long long)shown.size());
+        return run / single;
+    }
+
+    // Time from the downloader writing a line to the line being in the console.
+    void Latency() {
+        const int count = m_quick ? 100 : 2000;
+        auto form = Window(QStringLiteral("stamps:%1:200").arg(count),
+                           QStringLiteral("https://youtu.be/x"));
+        std::vector<double> latencies;
+        QTextDocument* document = Console(*form)->document();
+        QObject::connect(document, &QTextDocument::contentsChange, document,
+                         [&](int position, int, int added) {
+                             const long long now = NowNs();
+                             QTextCursor cursor(document);
+                             cursor.setPosition(position);
+                             cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+                             const QString text = cursor.selectedText();
+                             for (const QStringView line : QStringView(text).split(QChar(0x2029))) {
+                                 if (line.startsWith(QLatin1String("T=")))
+                                     latencies.push_back(
+                                         static_cast<double>(now - line.mid(2).toLongLong()) / 1e6);
+                             }
+                         });
+        form->startdownClick();
+        if (latencies.empty())
+            latencies.push_back(-1);
+        m_figures.push_back({"latency_p50_ms", Percentile(latencies, 0.5), "ms", "<= 1"});
+        m_figures.push_back({"latency_p99_ms", Percentile(latencies, 0.99), "ms", "<= 5"});
+    }
+
+    // The program's CPU time while its downloader runs silently, as a share of that time.
+    double IdleCpu() const {
+        const int ms = m_quick ? 500 : 5000;
+        auto form = Window(QStringLiteral("silent:%1").arg(ms), QStringLiteral("https://youtu.be/x"));
+        QElapsedTimer timer;
+        const double cpu = CpuSeconds();
+        timer.start();
+        form->startdownClick();
+        return 100.0 * (CpuSeconds() - cpu) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+
+    // Time per address of a batch whose downloader exits at once, over the time per start and
+    // wait of the same downloader in a bare QProcess loop.
+    double PerAddress() const {
+        const int count = m_quick ? 20 : 300;
+        QStringList addresses;
+        for (int i = 0; i < count; ++i)
+            addresses << QStringLiteral("https://youtu.be/v%1").arg(i);
+        auto form = Window(QString(), addresses.join(QLatin1Char('\n')));
+        QElapsedTimer timer;
+        timer.start();
+        form->startdownClick();
+        const double batch = static_cast<double>(timer.nsecsElapsed());
+
+        timer.restart();
+        for (int i = 0; i < count; ++i) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(FakeDownloader(), {QStringLiteral("-o"), QStringLiteral("x"),
+                                             QStringLiteral("https://youtu.be/v%1").arg(i)});
+            process.waitForFinished(-1);
+            process.readAll();
+        }
+        const double bare = static_cast<double>(timer.nsecsElapsed());
+        return batch / bare;
+    }
+
+    // Whole-process time and peak memory of Quorvane's start-up against a minimal Qt program.
+    void Startup() {
+        const int runs = m_quick ? 1 : 9;
+        std::vector<double> timeRatios;
+        std::vector<double> rssRatios;
+        for (int i = 0; i < runs; ++i) {
+            const auto [ourTime, ourRss] = Launch(BinDir() + QStringLiteral("/bench_startupprobe"));
+            const auto [minTime, minRss] = Launch(BinDir() + QStringLiteral("/bench_minimalwindow"));
+            timeRatios.push_back(ourTime / minTime);
+            rssRatios.push_back(ourRss / minRss);
+        }
+        m_figures.push_back({"startup_ratio", Median(timeRatios), "x", "<= 1.3"});
+        m_figures.push_back({"rss_ratio", Median(rssRatios), "x", "<= 1.3"});
+    }
+
+    static std::pair<double, double> Launch(const QString& program) {
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, {});
+        process.waitForFinished(-1);
+        const double time = static_cast<double>(timer.nsecsElapsed());
+        const QByteArray out = process.readAllStandardOutput();
+        const double rss = out.mid(out.indexOf("rss_kib=") + 8).trimmed().toDouble();
+        return {time, rss};
+    }
+
+    void Print() const {
+        std::printf("\n%-22s %12s  %-4s  %s\n", "figure", "value", "unit", "goal");
+        for (const Figure& f : m_figures)
+            std::printf("%-22s %12.3f  %-4s  %s\n", f.name, f.value, f.unit, f.goal);
+        std::printf("\n");
+        for (const Figure& f : m_figures)
+            std::printf("bench: %s=%.3f\n", f.name, f.value);
+    }
+
+    bool m_quick;
+    QString m_only;
+    std::vector<Figure> m_figures;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString only = arguments.filter(QStringLiteral("--only=")).value(0).mid(7);
+    Benchmark(arguments.contains(QStringLiteral("--quick")), only).Run();
+    return 0;
+}

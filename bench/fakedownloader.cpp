@@ -1,0 +1,82 @@
+// The benchmark's downloader: a real program that prints what the figure needs, as fast as a pipe
+// takes it. It ignores its arguments (the program passes yt-dlp's) and takes its work from
+// QV_BENCH_MODE:
+//   lines:BYTES     newline-separated progress lines
+//   cr:BYTES        carriage-return-separated progress updates, a line break after every tenth
+//   stamps:COUNT:RATE   lines "T=<monotonic ns>", RATE a second
+//   silent:MS       prints nothing for MS milliseconds
+//   (unset)         exits at once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void WriteAll(const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(1, data.data() + done, data.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+long long NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Progress output in 64 KiB writes, as a downloader's output reaches a pipe.
+void Progress(long total, bool carriageReturns) {
+    std::string block;
+    long written = 0;
+    for (long update = 0; written < total; ++update) {
+        char line[128];
+        const double percent = static_cast<double>(update % 1000) / 10.0;
+        const char* start = carriageReturns ? "\r" : "";
+        const char* end = !carriageReturns ? "\n" : (update % 10 == 9 ? "\n" : "");
+        const int n = std::snprintf(line, sizeof line,
+                                    "%s[download] %5.1f%% of   10.00MiB at    1.00MiB/s ETA 00:05%s",
+                                    start, percent, end);
+        block.append(line, static_cast<size_t>(n));
+        written += n;
+        if (block.size() >= 65536) {
+            WriteAll(block);
+            block.clear();
+        }
+    }
+    WriteAll(block + "\n");
+}
+
+} // namespace
+
+int main() {
+    const char* mode = std::getenv("QV_BENCH_MODE");
+    if (!mode)
+        return 0;
+    if (std::strncmp(mode, "lines:", 6) == 0)
+        Progress(std::atol(mode + 6), false);
+    else if (std::strncmp(mode, "cr:", 3) == 0)
+        Progress(std::atol(mode + 3), true);
+    else if (std::strncmp(mode, "silent:", 7) == 0)
+        usleep(static_cast<useconds_t>(std::atol(mode + 7)) * 1000);
+    else if (std::strncmp(mode, "stamps:", 7) == 0) {
+        const long count = std::atol(mode + 7);
+        const long rate = std::atol(std::strchr(mode + 7, ':') + 1);
+        const long long start = NowNs();
+        for (long i = 0; i < count; ++i) {
+            const long long due = start + i * 1000000000LL / rate;
+            while (NowNs() < due)
+                usleep(static_cast<useconds_t>((due - NowNs()) / 1000 + 1));
+            WriteAll("T=" + std::to_string(NowNs()) + "\n");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "progressview.h"
+
+#include <QProgressBar>
+
+namespace {
+
+constexpr qint64 MinInterval = 100; // milliseconds between repaints
+
+} // namespace
+
+ProgressView::ProgressView(QProgressBar& bar)
+    : m_bar(bar) {
+    m_delay.setSingleShot(true);
+    QObject::connect(&m_delay, &QTimer::timeout, [this] { Show(); });
+}
+
+void ProgressView::Start() {
+    m_parser.Reset();
+    m_delay.stop();
+    m_lastShown.invalidate();
+    m_latest = 0;
+    m_bar.setValue(0);
+}
+
+void ProgressView::Feed(const QString& output) {
+    const auto percent = m_parser.Feed(output);
+    if (!percent)
+        return;
+    m_latest = static_cast<int>(*percent);
+    if (!m_lastShown.isValid() || m_lastShown.elapsed() >= MinInterval)
+        Show();
+    else if (!m_delay.isActive())
+        m_delay.start(static_cast<int>(MinInterval - m_lastShown.elapsed()));
+}
+
+void ProgressView::Finish(bool success) {
+    if (m_delay.isActive())
+        Show();
+    if (success)
+        m_bar.setValue(100);
+}
+
+void ProgressView::Show() {
+    m_delay.stop();
+    m_lastShown.start();
+    m_bar.setValue(m_latest);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "progressparser.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QProgressBar;
+
+// Shows the current download's progress on a bar. The bar repaints itself at once on every new
+// value, which a flood of output would turn into hundreds of repaints a second, so new values
+// reach it at most every 100 ms, the latest one always last.
+class ProgressView {
+public:
+    explicit ProgressView(QProgressBar& bar);
+
+    void Start();
+    void Feed(const QString& output);
+    // Success shows 100; a failure keeps the latest value.
+    void Finish(bool success);
+
+private:
+    void Show();
+
+    QProgressBar& m_bar;
+    ProgressParser m_parser;
+    QElapsedTimer m_lastShown;
+    QTimer m_delay;
+    int m_latest = 0;
+};
