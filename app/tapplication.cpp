@@ -16,8 +16,10 @@ TApplication::TApplication(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("org.example.quorvane"));
 
     QuorvaneInitResources();
+    // Title bars and task switchers use the small sizes; the desktop's menu takes the installed
+    // icon theme. Each size given here is decoded at start-up.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "downloadarguments.h"
+#include "fitfont.h"
 #include "siteaddresses.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
@@ -41,15 +42,6 @@ QFont FontA() {
     return font;
 }
 
-// Gives a label the font, made smaller where the system's nearest face is wider than the
-// designed one, so that the caption is not cut off in its designed width.
-void FitText(QLabel* label, QFont font) {
-    while (font.pixelSize() > 10 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -64,7 +56,7 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        FitText(label, FontA());
+        label->setFont(FitFont(FontA(), label->text(), label->width()));
     // The designed widths suit the designed face; let the caption show whole in any other.
     ui->Label2->resize(qMax(ui->Label2->width(), ui->Label2->sizeHint().width()),
                        ui->Label2->height());
