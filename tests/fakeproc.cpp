@@ -7,7 +7,10 @@
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
 //         ignoreterm   grandchild:PIDFILE   pidfile:PATH   forever   kill:SIGNAL   closeout
 //         argexit (exits with N when the last argument holds "exit=N")
+//         writeout (creates a file in the folder of the -o argument, as the downloader would; when
+//         it cannot, prints an ERROR line on standard error and exits with 1)
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +100,18 @@ void WritePid(const std::string& path, pid_t pid) {
     }
 }
 
+// The folder part of the output template that follows "-o", or "" without one.
+std::string OutputFolder(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-o") == 0) {
+            const std::string path = argv[i + 1];
+            const size_t slash = path.rfind('/');
+            return slash == std::string::npos ? "." : path.substr(0, slash);
+        }
+    }
+    return "";
+}
+
 [[noreturn]] void SleepForever() {
     for (;;)
         pause();
@@ -156,11 +171,23 @@ int Run(const std::vector<std::string>& steps, int argc, char** argv) {
         } else if (name == "forever") {
             SleepForever();
         } else if (name == "kill") {
-            std::raise(std::atoi(value.c_str()));
+            // The default action, even where a sanitizer runtime catches the signal.
+            const int signal = std::atoi(value.c_str());
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
         } else if (name == "argexit") {
             const char* found = argc > 1 ? std::strstr(argv[argc - 1], "exit=") : nullptr;
             if (found)
                 return std::atoi(found + 5);
+        } else if (name == "writeout") {
+            const std::string path = OutputFolder(argc, argv) + "/fakeproc-output.part";
+            FILE* file = std::fopen(path.c_str(), "w");
+            if (!file) {
+                WriteAll(2, "ERROR: unable to open for writing: " + path + ": " +
+                                std::strerror(errno) + "\n");
+                return 1;
+            }
+            std::fclose(file);
         } else if (name == "closeout") {
             close(1);
             close(2);
