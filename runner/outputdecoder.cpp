@@ -1,15 +1,33 @@
 #include "outputdecoder.h"
 
+namespace {
+
+// How many bytes at the end begin a character that bytes still to come could finish.
+qsizetype UnfinishedTail(QByteArrayView bytes) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((c & 0xc0) == 0x80)
+            continue; // a continuation byte: the character began earlier
+        const qsizetype length = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 QString OutputDecoder::Decode(QByteArrayView bytes) {
-    if (!bytes.contains('\0'))
-        return m_utf8.decode(bytes);
-    QByteArray kept = bytes.toByteArray();
-    kept.removeIf([](char c) { return c == '\0'; });
-    return m_utf8.decode(kept);
+    QByteArray text = m_unfinished;
+    text += bytes;
+    text.removeIf([](char c) { return c == '\0'; });
+    const qsizetype unfinished = UnfinishedTail(text);
+    m_unfinished = text.last(unfinished);
+    text.chop(unfinished);
+    return QString::fromUtf8(text);
 }
 
 QString OutputDecoder::Finish() {
-    const bool cutOff = m_utf8.HasPending();
-    m_utf8.resetState();
+    const bool cutOff = !m_unfinished.isEmpty();
+    m_unfinished.clear();
     return cutOff ? QString(QChar::ReplacementCharacter) : QString();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 
 // Turns the downloader's output bytes into text, read after read: a UTF-8 character split
-// between two reads comes out whole, invalid bytes become U+FFFD, zero bytes are dropped.
+// between two reads comes out whole, invalid bytes become U+FFFD, zero bytes are dropped. The
+// text is the same however the bytes are split into reads.
 class OutputDecoder {
 public:
     QString Decode(QByteArrayView bytes);
@@ -13,12 +14,8 @@ public:
     QString Finish();
 
 private:
-    // Exposes whether the converter holds the first bytes of an unfinished character.
-    class Utf8 : public QStringDecoder {
-    public:
-        Utf8()
-            : QStringDecoder(QStringConverter::Utf8) {}
-        bool HasPending() const { return state.remainingChars > 0; }
-    };
-    Utf8 m_utf8;
+    // The first bytes of a character whose other bytes are still to come. They are kept here
+    // rather than in a stateful QStringDecoder, which (in Qt 6.4) swallows the byte that follows
+    // an unfinished character in the next read.
+    QByteArray m_unfinished;
 };
