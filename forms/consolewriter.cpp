@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 // Beyond this much gathered text the widget gets it at once, bounding memory and delay.
@@ -17,6 +19,17 @@ ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {}
 
 void ConsoleWriter::Append(QStringView text) {
+    // The document starts a new line at these as well; taken as line breaks here, a carriage
+    // return erases just the line that the console shows as the current one.
+    const auto documentBreak = [](QChar c) {
+        return c == QChar::ParagraphSeparator || c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1;
+    };
+    QString lineBreaks;
+    if (std::any_of(text.begin(), text.end(), documentBreak)) {
+        lineBreaks = text.toString();
+        std::replace_if(lineBreaks.begin(), lineBreaks.end(), documentBreak, QLatin1Char('\n'));
+        text = lineBreaks;
+    }
     while (!text.isEmpty()) {
         if (m_pendingCr && text.front() != QLatin1Char('\r')) {
             m_pendingCr = false;
