@@ -191,7 +191,10 @@ void TForm1::startdownClick() {
     SetBatchRunning(true);
     const auto finish = qScopeGuard([this] { SetBatchRunning(false); });
 
-    const int count = CountLines(ui->amemo->toPlainText());
+    // Counted on the list's own lines, as AddressLine() reads them: toPlainText() would also
+    // break a line at a line separator (U+2028) inside it.
+    const int count = CountLines(
+        ui->amemo->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
     int total = 0;
     for (int index = 0; index < count; ++index)
         total += IsValidUrl(AddressLine(index)) ? 1 : 0;
