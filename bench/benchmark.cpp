@@ -54,8 +54,12 @@ long long NowNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-QString BinDir() { return QCoreApplication::applicationDirPath(); }
-QString FakeDownloader() { return BinDir() + QStringLiteral("/bench_fakedownloader"); }
+QString BinDir() {
+    return QCoreApplication::applicationDirPath();
+}
+QString FakeDownloader() {
+    return BinDir() + QStringLiteral("/bench_fakedownloader");
+}
 
 class Benchmark {
 public:
@@ -86,7 +90,9 @@ public:
     }
 
 private:
-    bool Wanted(const char* name) const { return m_only.isEmpty() || m_only == QLatin1String(name); }
+    bool Wanted(const char* name) const {
+        return m_only.isEmpty() || m_only == QLatin1String(name);
+    }
     int Repetitions() const { return m_quick ? 1 : 5; }
 
     void Repeat(const char* name, const char* unit, const char* goal,
@@ -137,7 +143,6 @@ private:
         console->setTextCursor(end);
         QCoreApplication::processEvents();
         const double single = static_cast<double>(timer.nsecsElapsed());
-        std::fprintf(stderr, "run %.1f ms single %.1f ms chars %lld\n", run / 1e6, single / 1e6, (long long)shown.size());
         return run / single;
     }
 
@@ -148,19 +153,20 @@ private:
                            QStringLiteral("https://youtu.be/x"));
         std::vector<double> latencies;
         QTextDocument* document = Console(*form)->document();
-        QObject::connect(document, &QTextDocument::contentsChange, document,
-                         [&](int position, int, int added) {
-                             const long long now = NowNs();
-                             QTextCursor cursor(document);
-                             cursor.setPosition(position);
-                             cursor.setPosition(position + added, QTextCursor::KeepAnchor);
-                             const QString text = cursor.selectedText();
-                             for (const QStringView line : QStringView(text).split(QChar(0x2029))) {
-                                 if (line.startsWith(QLatin1String("T=")))
-                                     latencies.push_back(
-                                         static_cast<double>(now - line.mid(2).toLongLong()) / 1e6);
-                             }
-                         });
+        QObject::connect(
+            document, &QTextDocument::contentsChange, document, [&](int position, int, int added) {
+                const long long now = NowNs();
+                QTextCursor cursor(document);
+                const int last = document->characterCount() - 1;
+                cursor.setPosition(qMin(position, last));
+                cursor.setPosition(qMin(position + added, last), QTextCursor::KeepAnchor);
+                const QString text = cursor.selectedText();
+                for (const QStringView line : QStringView(text).split(QChar(0x2029))) {
+                    if (line.startsWith(QLatin1String("T=")))
+                        latencies.push_back(static_cast<double>(now - line.mid(2).toLongLong()) /
+                                            1e6);
+                }
+            });
         form->startdownClick();
         if (latencies.empty())
             latencies.push_back(-1);
@@ -171,7 +177,8 @@ private:
     // The program's CPU time while its downloader runs silently, as a share of that time.
     double IdleCpu() const {
         const int ms = m_quick ? 500 : 5000;
-        auto form = Window(QStringLiteral("silent:%1").arg(ms), QStringLiteral("https://youtu.be/x"));
+        auto form =
+            Window(QStringLiteral("silent:%1").arg(ms), QStringLiteral("https://youtu.be/x"));
         QElapsedTimer timer;
         const double cpu = CpuSeconds();
         timer.start();
@@ -212,7 +219,8 @@ private:
         std::vector<double> rssRatios;
         for (int i = 0; i < runs; ++i) {
             const auto [ourTime, ourRss] = Launch(BinDir() + QStringLiteral("/bench_startupprobe"));
-            const auto [minTime, minRss] = Launch(BinDir() + QStringLiteral("/bench_minimalwindow"));
+            const auto [minTime, minRss] =
+                Launch(BinDir() + QStringLiteral("/bench_minimalwindow"));
             timeRatios.push_back(ourTime / minTime);
             rssRatios.push_back(ourRss / minRss);
         }

@@ -33,26 +33,22 @@ long long NowNs() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Progress output in 64 KiB writes, as a downloader's output reaches a pipe.
+// Progress output as fast as the pipe takes it: one cycle of updates (0.0% to 99.9%) is made
+// once and written again and again, so that making the text costs nothing next to reading it.
 void Progress(long total, bool carriageReturns) {
-    std::string block;
-    long written = 0;
-    for (long update = 0; written < total; ++update) {
+    std::string cycle;
+    for (int update = 0; update < 1000; ++update) {
         char line[128];
-        const double percent = static_cast<double>(update % 1000) / 10.0;
         const char* start = carriageReturns ? "\r" : "";
         const char* end = !carriageReturns ? "\n" : (update % 10 == 9 ? "\n" : "");
-        const int n = std::snprintf(line, sizeof line,
-                                    "%s[download] %5.1f%% of   10.00MiB at    1.00MiB/s ETA 00:05%s",
-                                    start, percent, end);
-        block.append(line, static_cast<size_t>(n));
-        written += n;
-        if (block.size() >= 65536) {
-            WriteAll(block);
-            block.clear();
-        }
+        const int n = std::snprintf(
+            line, sizeof line, "%s[download] %5.1f%% of   10.00MiB at    1.00MiB/s ETA 00:05%s",
+            start, update / 10.0, end);
+        cycle.append(line, static_cast<size_t>(n));
     }
-    WriteAll(block + "\n");
+    for (long written = 0; written < total; written += static_cast<long>(cycle.size()))
+        WriteAll(cycle);
+    WriteAll("\n");
 }
 
 } // namespace

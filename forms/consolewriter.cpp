@@ -25,39 +25,54 @@ void ConsoleWriter::Append(QStringView text) {
         return c == QChar::ParagraphSeparator || c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1;
     };
     QString lineBreaks;
-    if (std::any_of(text.begin(), text.end(), documentBreak)) {
+    if (text.contains(QChar::ParagraphSeparator) || text.contains(QChar(0xfdd0)) ||
+        text.contains(QChar(0xfdd1))) {
         lineBreaks = text.toString();
         std::replace_if(lineBreaks.begin(), lineBreaks.end(), documentBreak, QLatin1Char('\n'));
         text = lineBreaks;
     }
+    // Line by line, only what survives the carriage returns is kept: a line of a thousand
+    // overwritten updates costs one copy of the last.
     while (!text.isEmpty()) {
-        if (m_pendingCr && text.front() != QLatin1Char('\r')) {
+        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+        QStringView line = newline < 0 ? text : text.first(newline);
+        text = newline < 0 ? QStringView() : text.sliced(newline + 1);
+
+        qsizetype returns = 0;
+        while (returns < line.size() && line.at(line.size() - 1 - returns) == QLatin1Char('\r'))
+            ++returns;
+        const QStringView core = line.first(line.size() - returns);
+        if (!core.isEmpty()) {
+            const qsizetype lastReturn = core.lastIndexOf(QLatin1Char('\r'));
+            if (lastReturn >= 0 || m_pendingCr)
+                EraseCurrentLine();
+            m_pending += core.sliced(lastReturn + 1);
             m_pendingCr = false;
-            if (text.front() != QLatin1Char('\n')) {
-                // Back to the start of the line: the text that follows replaces it.
-                const qsizetype lineStart = m_pending.lastIndexOf(QLatin1Char('\n'));
-                if (lineStart >= 0) {
-                    m_pending.truncate(lineStart + 1);
-                } else {
-                    m_pending.clear();
-                    m_replaceLastLine = true; // the line began before what has gathered
-                }
-            }
         }
-        const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-        const qsizetype run = cr < 0 ? text.size() : cr;
-        m_pending += text.first(run);
-        if (cr < 0)
-            break;
-        m_pendingCr = true;
-        text = text.sliced(cr + 1);
+        if (returns > 0)
+            m_pendingCr = true; // the next character decides: a line feed keeps the line
+        if (newline >= 0) {
+            m_pending += QLatin1Char('\n');
+            m_pendingCr = false;
+        }
     }
 
     if (m_pending.size() > MaxPending) {
         Flush();
     } else if (!m_flushScheduled && (!m_pending.isEmpty() || m_replaceLastLine)) {
         m_flushScheduled = true;
-        QMetaObject::invokeMethod(&m_console, [this] { Flush(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_console, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+}
+
+void ConsoleWriter::EraseCurrentLine() {
+    const qsizetype lineStart = m_pending.lastIndexOf(QLatin1Char('\n'));
+    if (lineStart >= 0) {
+        m_pending.truncate(lineStart + 1);
+    } else {
+        m_pending.clear();
+        m_replaceLastLine = true; // the line began before what has gathered
     }
 }
 

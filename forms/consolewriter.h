@@ -24,8 +24,11 @@ public:
     void Flush();
 
 private:
+    // Back to the start of the line: the text that follows replaces it.
+    void EraseCurrentLine();
+
     QPlainTextEdit& m_console;
-    QString m_pending;             // text not yet in the widget
+    QString m_pending;              // text not yet in the widget
     bool m_replaceLastLine = false; // the widget's last line is to go before m_pending is added
     bool m_pendingCr = false;
     bool m_flushScheduled = false;
