@@ -1,18 +1,12 @@
-#include "modalanswerer.h"
+#include "formtest.h"
 #include "processprobe.h"
 #include "tapplication.h"
-#include "tform1.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <stdexcept>
 
@@ -23,61 +17,12 @@ const QString VideoSelector =
 
 } // namespace
 
-class TestTForm1 : public QObject {
+class TestTForm1 : public FormTest {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TForm1> m_form;
-
-    QString RecordPath() const { return m_dir->filePath(QStringLiteral("calls.jsonl")); }
-
-    // The argument lists the fake downloader received, one per run.
-    QList<QStringList> Calls() const {
-        QList<QStringList> calls;
-        QFile file(RecordPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return calls;
-        while (!file.atEnd()) {
-            QStringList call;
-            for (const QJsonValue& v : QJsonDocument::fromJson(file.readLine()).array())
-                call << v.toString();
-            calls << call;
-        }
-        return calls;
-    }
-
-    template <typename T> T* Child(const char* name) const {
-        T* child = m_form->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(child);
-        return child;
-    }
-    QString Console() const { return Child<QPlainTextEdit>("memconsole")->toPlainText(); }
-
-    void SetScript(const QString& steps) { qputenv("QV_FAKE_SCRIPT", steps.toUtf8()); }
-
-    // Runs a batch over the given list text and returns the texts of the boxes it showed.
-    QStringList RunBatch(const QString& lines,
-                         QMessageBox::StandardButton answer = QMessageBox::Yes) {
-        Child<QPlainTextEdit>("amemo")->setPlainText(lines);
-        ModalAnswerer answerer(answer);
-        m_form->startdownClick();
-        return answerer.Texts();
-    }
-
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("QV_FAKE_RECORD", RecordPath().toLocal8Bit());
-        SetScript(QStringLiteral("exit:0"));
-        m_form = std::make_unique<TForm1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
-    void cleanup() {
-        m_form.reset();
-        qunsetenv("QV_FAKE_RECORD");
-        qunsetenv("QV_FAKE_SCRIPT");
-    }
+    void init() { OpenForm(); }
+    void cleanup() { CloseForm(); }
 
     void firstActivationSetsUpAndLaterOnesKeepChoices() {
         auto* folder = Child<QLineEdit>("folder_name");
