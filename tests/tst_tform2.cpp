@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(Child<QLabel>(m_form2, "Label1")->text(), QStringLiteral("Quorvane"));
         QCOMPARE(m_form2->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QVERIFY(!m_form1->windowIcon().isNull());
-        QVERIFY(m_form1->windowIcon().availableSizes().contains(QSize(256, 256)));
+        QVERIFY(m_form1->windowIcon().availableSizes().contains(QSize(64, 64)));
     }
 
     void captionsAreNotCutOff() {
