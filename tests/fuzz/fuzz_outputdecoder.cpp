@@ -1,5 +1,5 @@
 // The output decoder gives the same text however the bytes are split into reads: the input's
-// first bytes choose the split points. The text agrees with Qt's own one-shot decoding of the
+// last bytes choose the split points. The text agrees with Qt's own one-shot decoding of the
 // bytes without their zero bytes, once a line break ends the stream.
 
 #include "fuzzcheck.h"
