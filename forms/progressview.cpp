@@ -16,28 +16,25 @@ ProgressView::ProgressView(QProgressBar& bar)
 
 void ProgressView::Start() {
     m_parser.Reset();
-    m_delay.stop();
-    m_lastShown.invalidate();
-    m_latest = 0;
-    m_bar.setValue(0);
+    Request(0);
 }
 
 void ProgressView::Feed(const QString& output) {
-    const auto percent = m_parser.Feed(output);
-    if (!percent)
-        return;
-    m_latest = static_cast<int>(*percent);
+    if (const auto percent = m_parser.Feed(output))
+        Request(static_cast<int>(*percent));
+}
+
+void ProgressView::Finish(bool success) {
+    if (success)
+        Request(100);
+}
+
+void ProgressView::Request(int percent) {
+    m_latest = percent;
     if (!m_lastShown.isValid() || m_lastShown.elapsed() >= MinInterval)
         Show();
     else if (!m_delay.isActive())
         m_delay.start(static_cast<int>(MinInterval - m_lastShown.elapsed()));
-}
-
-void ProgressView::Finish(bool success) {
-    if (m_delay.isActive())
-        Show();
-    if (success)
-        m_bar.setValue(100);
 }
 
 void ProgressView::Show() {

@@ -7,9 +7,10 @@
 
 class QProgressBar;
 
-// Shows the current download's progress on a bar. The bar repaints itself at once on every new
-// value, which a flood of output would turn into hundreds of repaints a second, so new values
-// reach it at most every 100 ms, the latest one always last.
+// Shows the current download's progress on a bar. The bar repaints itself (and flushes the
+// window) at once on every new value, which a flood of output or a batch of quick downloads would
+// turn into hundreds of repaints a second, so values reach it at most every 100 ms, the latest
+// one always last.
 class ProgressView {
 public:
     explicit ProgressView(QProgressBar& bar);
@@ -20,6 +21,7 @@ public:
     void Finish(bool success);
 
 private:
+    void Request(int percent);
     void Show();
 
     QProgressBar& m_bar;

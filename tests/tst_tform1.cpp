@@ -332,8 +332,9 @@ private slots:
         connect(bar, &QProgressBar::valueChanged, this, [&](int value) { seen << value; });
         SetScript(script);
         RunBatch(QStringLiteral("https://youtu.be/a"));
+        // The bar takes at most ten values a second: the last may follow a moment later.
+        QTRY_COMPARE(bar->value(), last);
         QCOMPARE(seen, QList<int>{0} + values);
-        QCOMPARE(bar->value(), last);
     }
 
     void titleCountsValidAddresses() {
