@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
+
 // The process class the runner builds on: starts one program with its parameters as separate
 // arguments (never through a shell) and gives access to its output pipe and exit status.
 class TProcess : public QObject {

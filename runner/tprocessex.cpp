@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <exception>
@@ -115,21 +116,16 @@ bool TProcessEx::DrainOutput() {
     if (m_draining)
         return false;
     m_draining = true;
+    const auto done = qScopeGuard([this] { m_draining = false; });
     bool readAny = false;
-    try {
-        char buffer[ChunkSize];
-        while (numBytesAvailable() > 0) {
-            const qint64 count = readOutput(buffer, ChunkSize);
-            if (count <= 0)
-                break;
-            readAny = true;
-            EmitChunk(m_decoder.Decode(QByteArrayView(buffer, count)));
-        }
-    } catch (...) {
-        m_draining = false;
-        throw;
+    char buffer[ChunkSize];
+    while (numBytesAvailable() > 0) {
+        const qint64 count = readOutput(buffer, ChunkSize);
+        if (count <= 0)
+            break;
+        readAny = true;
+        EmitChunk(m_decoder.Decode(QByteArrayView(buffer, count)));
     }
-    m_draining = false;
     return readAny;
 }
 

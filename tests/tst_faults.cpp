@@ -69,6 +69,17 @@ class TestFaults : public FormTest {
         QCOMPARE(Printed(), QStringLiteral("still working\nDone: 1 of 1 downloaded\n"));
     }
 
+    // For rows of "script" and "printed": the downloader follows the script and exits with 0,
+    // the console shows what it printed and the summary, and a later batch still works.
+    void ExpectPrinted() {
+        QFETCH(QString, script);
+        QFETCH(QString, printed);
+        SetScript(script + "\nexit:0");
+        RunBatch(Address);
+        QCOMPARE(Printed(), printed + "Done: 1 of 1 downloaded\n");
+        VerifyGoesOn();
+    }
+
     // Calls `action` once `ready` holds, checking every few milliseconds.
     void WhenReady(std::function<bool()> ready, std::function<void()> action) {
         auto* poll = new QTimer(m_form.get());
@@ -218,14 +229,7 @@ private slots:
         // A character cut off by the end of the output shows as one U+FFFD.
         QTest::newRow("cut off by the end") << "out:x\\xe2\\x82" << u"x\uFFFD\n"_s;
     }
-    void strangeBytes() {
-        QFETCH(QString, script);
-        QFETCH(QString, printed);
-        SetScript(script + "\nexit:0");
-        RunBatch(Address);
-        QCOMPARE(Printed(), printed + "Done: 1 of 1 downloaded\n");
-        VerifyGoesOn();
-    }
+    void strangeBytes() { ExpectPrinted(); }
 
     // Each address gets a downloader of its own, and nothing of one is kept for the next.
     void tenThousandAddresses() {
@@ -266,12 +270,7 @@ private slots:
         QTest::newRow("without an end") << "repeat:100000:x" << line + "\n";
     }
     void oneLineOfAHundredThousandCharacters() {
-        QFETCH(QString, script);
-        QFETCH(QString, printed);
-        SetScript(script + "\nexit:0");
-        RunBatch(Address);
-        QCOMPARE(Printed(), printed + "Done: 1 of 1 downloaded\n");
-        VerifyGoesOn();
+        ExpectPrinted();
     }
 
     // The folder was fine when chosen and is gone or unusable when the downloader writes.
