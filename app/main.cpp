@@ -7,6 +7,7 @@ int main(int argc, char* argv[]) {
     TForm1 form1;
     TForm2 form2(&form1);
     form1.SetAboutWindow(&form2);
+    app.EndOnTerminationSignals(form1);
     form1.show();
     return app.exec();
 }

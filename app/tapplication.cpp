@@ -2,6 +2,8 @@
 
 #include "quorvane_version.h"
 #include "resources.h"
+#include "terminationsignals.h"
+#include "tform1.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -31,4 +33,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         QMessageBox::critical(activeWindow(), applicationName(), QString::fromUtf8(error.what()));
     }
     return false;
+}
+
+void TApplication::EndOnTerminationSignals(TForm1& form) {
+    if (!m_signals)
+        m_signals = new TerminationSignals(this);
+    connect(m_signals, &TerminationSignals::Received, &form,
+            [&form](int signal) { form.QuitNow(128 + signal); });
 }

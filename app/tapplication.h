@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+class TForm1;
+class TerminationSignals;
+
 // The application object. An exception that escapes an event handler is shown in a message box
 // and the program goes on.
 class TApplication : public QApplication {
@@ -9,4 +12,11 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // SIGTERM, SIGINT and SIGHUP end the program the way the main window ends it: its downloader
+    // is stopped first. The exit status is 128 + the signal's number, as a shell reports it.
+    void EndOnTerminationSignals(TForm1& form);
+
+private:
+    TerminationSignals* m_signals = nullptr;
 };

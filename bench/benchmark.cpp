@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTextBlock>
@@ -52,6 +53,15 @@ long long NowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Starts the window's batch and returns once it has ended.
+void RunBatch(TForm1& form) {
+    QEventLoop loop;
+    QObject::connect(&form, &TForm1::BatchFinished, &loop, &QEventLoop::quit);
+    form.startdownClick();
+    if (form.BatchRunning())
+        loop.exec();
 }
 
 QString BinDir() {
@@ -126,7 +136,7 @@ private:
         auto form = Window(kind + QString::number(bytes), QStringLiteral("https://youtu.be/x"));
         QElapsedTimer timer;
         timer.start();
-        form->startdownClick();
+        RunBatch(*form);
         QCoreApplication::processEvents();
         const double run = static_cast<double>(timer.nsecsElapsed());
         const QString shown = Console(*form)->toPlainText();
@@ -167,7 +177,7 @@ private:
                                             1e6);
                 }
             });
-        form->startdownClick();
+        RunBatch(*form);
         if (latencies.empty())
             latencies.push_back(-1);
         m_figures.push_back({"latency_p50_ms", Percentile(latencies, 0.5), "ms", "<= 1"});
@@ -182,7 +192,7 @@ private:
         QElapsedTimer timer;
         const double cpu = CpuSeconds();
         timer.start();
-        form->startdownClick();
+        RunBatch(*form);
         return 100.0 * (CpuSeconds() - cpu) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
 
@@ -196,7 +206,7 @@ private:
         auto form = Window(QString(), addresses.join(QLatin1Char('\n')));
         QElapsedTimer timer;
         timer.start();
-        form->startdownClick();
+        RunBatch(*form);
         const double batch = static_cast<double>(timer.nsecsElapsed());
 
         timer.restart();

@@ -101,6 +101,10 @@ void ConsoleWriter::Flush() {
     m_flushScheduled = false;
     if (m_pending.isEmpty() && !m_replaceLastLine)
         return;
+    // The view follows the end only while it is there: scrolled back, it stays where the person
+    // put it. The insertion goes through a cursor of its own, so the person's selection stays.
+    QScrollBar* scroll = m_console.verticalScrollBar();
+    const bool following = scroll->value() == scroll->maximum();
     QTextCursor end(m_console.document());
     end.movePosition(QTextCursor::End);
     if (m_replaceLastLine) {
@@ -110,6 +114,12 @@ void ConsoleWriter::Flush() {
     end.insertText(m_pending);
     m_pending.clear();
     m_replaceLastLine = false;
-    m_console.setTextCursor(end);
-    m_console.verticalScrollBar()->setValue(m_console.verticalScrollBar()->maximum());
+    if (!following)
+        return;
+    QTextCursor caret = m_console.textCursor();
+    if (!caret.hasSelection()) {
+        caret.movePosition(QTextCursor::End);
+        m_console.setTextCursor(caret);
+    }
+    scroll->setValue(scroll->maximum());
 }

@@ -5,10 +5,10 @@
 class QPlainTextEdit;
 
 // Appends the downloader's output to the console box at its end, without rewriting what is
-// already there, and keeps the end in view. Carriage returns behave as on a terminal: "\r\n" is
-// a line break, while a lone "\r" goes back to the start of the line, so that the text after it
-// replaces that line (progress updates overwrite each other). Both hold however the output is
-// split into pieces.
+// already there, and keeps the end in view while the view is at the end. Carriage returns behave as
+// on a terminal: "\r\n" is a line break, while a lone "\r" goes back to the start of the line, so
+// that the text after it replaces that line (progress updates overwrite each other). Both hold
+// however the output is split into pieces.
 //
 // Pieces that arrive in one burst are gathered and reach the widget in one insertion, once the
 // event loop turns (or sooner when much has gathered), since each insertion costs a layout pass.

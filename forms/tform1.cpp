@@ -1,7 +1,7 @@
 #include "tform1.h"
 
-#include "downloadarguments.h"
 #include "fitfont.h"
+#include "qualitycatalogue.h"
 #include "siteaddresses.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
@@ -13,11 +13,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
@@ -26,20 +25,17 @@ namespace {
 
 const QString Title = QStringLiteral("Quorvane");
 
-const QStringList VideoLabels{QStringLiteral("MP4-2160-p"), QStringLiteral("MP4-1440-p"),
-                              QStringLiteral("MP4-1080-p"), QStringLiteral("MP4-720-p"),
-                              QStringLiteral("MP4-360-p")};
-const QStringList AudioLabels{
-    QStringLiteral("MP3-5-(best quality)"),  QStringLiteral("MP3-7-(medium quality)"),
-    QStringLiteral("AAC-5-(best quality)"),  QStringLiteral("AAC-7-(medium quality)"),
-    QStringLiteral("OPUS-5-(best quality)"), QStringLiteral("OPUS-7-(medium quality)")};
-
 // "Segoe UI" at 16 pixels, or the system's nearest face.
 QFont FontA() {
     QFont font;
     font.setFamilies({QStringLiteral("Segoe UI")});
     font.setPixelSize(16);
     return font;
+}
+
+// A caption as it shows, without the marker of its mnemonic.
+QString Visible(const QString& caption) {
+    return QString(caption).remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -51,12 +47,14 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     m_console = std::make_unique<ConsoleWriter>(*ui->memconsole);
     m_progress = std::make_unique<ProgressView>(*ui->ProgressBar1);
+    ui->save_as->setItemData(0, QStringLiteral("video"));
+    ui->save_as->setItemData(1, QStringLiteral("audio"));
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        label->setFont(FitFont(FontA(), label->text(), label->width()));
+        label->setFont(FitFont(FontA(), Visible(label->text()), label->width()));
     // The designed widths suit the designed face; let the caption show whole in any other.
     ui->Label2->resize(qMax(ui->Label2->width(), ui->Label2->sizeHint().width()),
                        ui->Label2->height());
@@ -73,6 +71,13 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
+    // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this] {
+            if (!m_batch)
+                StartBatch();
+        });
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -94,19 +99,7 @@ QString TForm1::SpecialFolderPath() {
 }
 
 bool TForm1::IsValidUrl(const QString& text) {
-    // Scheme, a "www"-like prefix, the site label ("youtube" or "youtu.be"), ".com", then a
-    // path of at least one character. Only the start is anchored.
-    static const QRegularExpression pattern(
-        QStringLiteral("^(https?://)?(www.)?youtu(be|.be)?(\\.com)?/.+"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(text).hasMatch();
-}
-
-int TForm1::CountLines(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    const int breaks = static_cast<int>(text.count(QLatin1Char('\n')));
-    return text.endsWith(QLatin1Char('\n')) ? breaks : breaks + 1;
+    return DownloadBatch::IsValidUrl(text);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -133,16 +126,16 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::save_asChange() {
-    if (ui->save_as->currentIndex() == 0) {
-        ui->quality->clear();
-        ui->quality->addItems(VideoLabels);
-        ui->quality->setCurrentIndex(0);
+    const int kind = ui->save_as->currentIndex();
+    if (kind != 0 && kind != 1)
+        return;
+    ui->quality->clear();
+    const QList<QualityOption>& all = QualityCatalogue::All();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i].kind == ui->save_as->itemData(kind).toString())
+            ui->quality->addItem(all[i].label, static_cast<int>(i));
     }
-    if (ui->save_as->currentIndex() == 1) {
-        ui->quality->clear();
-        ui->quality->addItems(AudioLabels);
-        ui->quality->setCurrentIndex(0);
-    }
+    ui->quality->setCurrentIndex(0);
 }
 
 void TForm1::Button1Click() {
@@ -165,6 +158,7 @@ void TForm1::MenuItem1Click() {
 }
 
 void TForm1::MenuItem3Click() {
+    // Modal to the person; the batch, driven by events, goes on behind it.
     if (m_about)
         m_about->exec();
 }
@@ -177,116 +171,75 @@ void TForm1::MenuItem5Click() {
     SiteAddresses::OpenInBrowser(SiteAddresses::ReportPage());
 }
 
-QString TForm1::AddressLine(int index) const {
-    return ui->amemo->document()->findBlockByNumber(index).text();
-}
-
 void TForm1::startdownClick() {
-    // During a batch the button reads "Stop"; a second batch never starts inside the first, as
-    // two downloaders would write the same files.
-    if (m_batchRunning) {
-        StopBatch();
+    if (!m_batch) {
+        StartBatch();
         return;
     }
+    // During a batch the button reads "Stop". The second click of a double-click on "Start
+    // Download" is no deliberate press of "Stop".
+    if (m_batchClock.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return;
+    StopBatch();
+}
+
+QStringList TForm1::AddressLines() const {
+    // Counted on the list's own lines: toPlainText() would also break a line at a line separator
+    // (U+2028) inside it.
+    const QTextDocument* document = ui->amemo->document();
+    const int count = DownloadBatch::CountLines(
+        document->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    QStringList lines;
+    lines.reserve(count);
+    for (QTextBlock block = document->begin(); block.isValid() && lines.size() < count;
+         block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+DownloadBatch::Choices TForm1::CurrentChoices() {
+    const QVariant selected = ui->quality->currentData();
+    const QualityOption option =
+        selected.isValid() ? QualityCatalogue::All().value(selected.toInt()) : QualityOption{};
+    QualityParts = QStringList{option.format, option.level};
+    return {ui->save_as->currentData().toString(), QualityParts.value(0), QualityParts.value(1),
+            ui->folder_name->text()};
+}
+
+void TForm1::StartBatch() {
+    // The batch works on the lines as they are now; the list stays editable for the next one.
+    m_batch = std::make_unique<DownloadBatch>(
+        AddressLines(), m_downloader, [this] { return CurrentChoices(); }, this);
+    m_batch->SetHandlers(
+        [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
+        [this](TProcessEx& runner) { RunnerFailure(runner); });
+    connect(m_batch.get(), &DownloadBatch::InvalidLine, this, &TForm1::ShowInvalidLine);
+    connect(m_batch.get(), &DownloadBatch::DownloadStarting, this, &TForm1::DownloadStarting);
+    connect(m_batch.get(), &DownloadBatch::DownloadEnded, this,
+            [this](bool success) { m_progress->Finish(success); });
+    connect(m_batch.get(), &DownloadBatch::Finished, this, &TForm1::BatchEnded);
+    m_batchClock.start();
     SetBatchRunning(true);
-    const auto finish = qScopeGuard([this] { SetBatchRunning(false); });
-
-    // Counted on the list's own lines, as AddressLine() reads them: toPlainText() would also
-    // break a line at a line separator (U+2028) inside it.
-    const int count = CountLines(
-        ui->amemo->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-    int total = 0;
-    for (int index = 0; index < count; ++index)
-        total += IsValidUrl(AddressLine(index)) ? 1 : 0;
-
-    int number = 0;
-    int downloaded = 0;
-    QStringList problems;
-    int index = 0;
-    for (; index < count; ++index) {
-        QCoreApplication::processEvents();
-        if (m_stopRequested || m_quitRequested)
-            break;
-        const QString line = AddressLine(index);
-        if (IsValidUrl(line)) {
-            const QString folder = ui->folder_name->text();
-            const QString address = AddressLine(index);
-            const QString kind = ui->save_as->currentText().toLower();
-            setWindowTitle(QStringLiteral("%1 \u2014 %2 of %3").arg(Title).arg(++number).arg(total));
-            const QString problem = DownloadOne(kind, address, folder);
-            if (problem.isEmpty())
-                ++downloaded;
-            else
-                problems << address + QLatin1String(": ") + problem;
-        } else {
-            QMessageBox box(QMessageBox::Information, Title,
-                            QLatin1String("incorrect url ") + AddressLine(index), QMessageBox::Ok,
-                            this);
-            box.exec();
-        }
-    }
-    for (; index < count; ++index) {
-        if (IsValidUrl(AddressLine(index)))
-            problems << AddressLine(index) + QLatin1String(": not started");
-    }
-
-    if (m_stopRequested)
-        m_console->AppendLine(QStringLiteral("Stopped."));
-    // The console holds the last address only; the summary keeps the earlier failures in view.
-    if (total > 0) {
-        m_console->AppendLine(QStringLiteral("Done: %1 of %2 downloaded").arg(downloaded).arg(total));
-        for (const QString& problem : problems)
-            m_console->AppendLine(problem);
-    }
+    m_batch->Start();
 }
 
-void TForm1::StopBatch() {
-    if (!m_batchRunning)
-        return;
-    m_stopRequested = true;
-    if (m_runner)
-        m_runner->Stop();
+void TForm1::ShowInvalidLine(const QString& line) {
+    // Opened rather than run in a loop of its own: the batch goes on when it is closed, and
+    // nothing waits under it.
+    auto* box = new QMessageBox(QMessageBox::Information, Title,
+                                QLatin1String("incorrect url ") + line, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    DownloadBatch* batch = m_batch.get();
+    connect(box, &QMessageBox::finished, batch, &DownloadBatch::Continue);
+    box->show();
 }
 
-void TForm1::SetBatchRunning(bool running) {
-    m_batchRunning = running;
-    m_stopRequested = false;
-    ui->startdown->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start Download"));
-    if (!running) {
-        setWindowTitle(Title);
-        if (m_quitRequested)
-            QTimer::singleShot(0, this, &QWidget::close);
-    }
-}
-
-QString TForm1::DownloadOne(const QString& kind, const QString& address, const QString& folder) {
+void TForm1::DownloadStarting(int number, const QString&) {
+    setWindowTitle(
+        QStringLiteral("%1 \u2014 %2 of %3").arg(Title).arg(number).arg(m_batch->Total()));
     m_console->Clear();
     m_progress->Start();
-    QualityParts = ui->quality->currentText().split(QLatin1Char('-'));
-
-    TProcessEx runner;
-    runner.setExecutable(m_downloader);
-    runner.setParameters(DownloadArguments::Build(kind, QualityParts.value(0),
-                                                  QualityParts.value(1), folder, address));
-    runner.SetOnChunk([this](TProcessEx& r, const QString& chunk) { RunnerOutput(r, chunk); });
-    runner.SetOnFailure([this](TProcessEx& r) { RunnerFailure(r); });
-
-    m_runner = &runner;
-    const auto forget = qScopeGuard([this] { m_runner = nullptr; });
-    QCoreApplication::processEvents();
-    if (m_stopRequested || m_quitRequested)
-        return QStringLiteral("stopped");
-    runner.RunAndCapture();
-    m_progress->Finish(runner.ResultCode() == 0);
-    if (runner.Interrupted()) {
-        m_stopRequested = true; // stopped by the user, or the application is quitting
-        return QStringLiteral("stopped");
-    }
-    if (runner.ResultCode() == 0)
-        return {};
-    if (runner.ResultCode() == -2)
-        return QStringLiteral("could not start");
-    return QStringLiteral("exit status %1").arg(runner.ResultCode());
 }
 
 void TForm1::RunnerOutput(TProcessEx&, const QString& chunk) {
@@ -301,22 +254,60 @@ void TForm1::RunnerFailure(TProcessEx& runner) {
     m_console->AppendLine(QLatin1String("Error ! ") + runner.FailureText());
 }
 
+void TForm1::StopBatch() {
+    if (m_batch)
+        m_batch->Stop();
+}
+
+void TForm1::BatchEnded() {
+    if (m_batch->Stopped())
+        m_console->AppendLine(QStringLiteral("Stopped."));
+    // The console holds the last address only; the summary keeps the earlier failures in view.
+    if (m_batch->Total() > 0) {
+        for (const QString& line : m_batch->Summary())
+            m_console->AppendLine(line);
+    }
+    // It is still emitting the signal that brought us here.
+    m_batch.release()->deleteLater();
+    SetBatchRunning(false);
+    emit BatchFinished();
+    if (m_quitStatus >= 0)
+        QCoreApplication::exit(m_quitStatus);
+    else if (m_quitRequested)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::SetBatchRunning(bool running) {
+    ui->startdown->setText(running ? QStringLiteral("&Stop") : QStringLiteral("&Start Download"));
+    if (!running)
+        setWindowTitle(Title);
+}
+
+void TForm1::QuitNow(int status) {
+    m_quitStatus = status;
+    if (m_batch)
+        m_batch->Stop(); // the program exits once the batch has ended
+    else
+        QCoreApplication::exit(status);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!m_batchRunning) {
+    if (!m_batch) {
         event->accept();
         return;
     }
     event->ignore();
     if (m_quitRequested)
         return;
+    // The batch goes on while the question is open.
     const auto answer = QMessageBox::question(
         this, Title, QStringLiteral("A download is running. Stop it and exit?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_quitRequested = true;
-    if (m_runner)
-        m_runner->Stop();
-    if (!m_batchRunning) // the batch ended while the question was open
+    if (m_batch)
+        m_batch->Stop();
+    else // the batch ended while the question was open
         QTimer::singleShot(0, this, &QWidget::close);
 }

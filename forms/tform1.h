@@ -1,8 +1,10 @@
 #pragma once
 
 #include "consolewriter.h"
+#include "downloadbatch.h"
 #include "progressview.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -14,8 +16,8 @@ namespace Ui {
 class TForm1;
 }
 
-// The main window: the address list, the download choices, and the batch that runs the
-// downloader for each address and shows what it prints.
+// The main window: the address list, the download choices, and the console, the bar and the title
+// that show what the download batch (DownloadBatch) does.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,13 +29,11 @@ public:
     // utils/vtq beside the program; tests point it elsewhere.
     QString Downloader() const { return m_downloader; }
     void SetDownloader(const QString& path) { m_downloader = path; }
-    bool BatchRunning() const { return m_batchRunning; }
+    bool BatchRunning() const { return m_batch != nullptr; }
 
     // The user's Desktop folder; the home folder when the system has none.
     static QString SpecialFolderPath();
     static bool IsValidUrl(const QString& text);
-    // The lines a batch walks: an empty last line is not counted, an empty line elsewhere is.
-    static int CountLines(const QString& text);
     static QString DefaultDownloader();
 
 public slots:
@@ -48,30 +48,42 @@ public slots:
     void startdownClick();
     // Ends the batch under way: stops the running downloader and starts no further address.
     void StopBatch();
+    // Ends the program without asking, as on SIGTERM: the batch under way is stopped first, and
+    // the program exits with the status given once its downloader is gone.
+    void QuitNow(int status);
+
+signals:
+    // A batch has ended and its summary is in the console.
+    void BatchFinished();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Returns why the download failed, or an empty text when it succeeded.
-    QString DownloadOne(const QString& kind, const QString& address, const QString& folder);
+    // The address list's lines as a batch walks them.
+    QStringList AddressLines() const;
+    DownloadBatch::Choices CurrentChoices();
+    void StartBatch();
+    void ShowInvalidLine(const QString& line);
+    void DownloadStarting(int number, const QString& address);
+    void BatchEnded();
     void SetBatchRunning(bool running);
     void RunnerOutput(TProcessEx& runner, const QString& chunk);
     void RunnerFailure(TProcessEx& runner);
     void ExploreFolder(const QString& path);
-    QString AddressLine(int index) const;
     void CentreOnScreen();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<ConsoleWriter> m_console;
     std::unique_ptr<ProgressView> m_progress;
+    std::unique_ptr<DownloadBatch> m_batch;
+    // Fields 1 and 2 of the quality label a download uses.
     QStringList QualityParts;
     QString m_downloader;
     QDialog* m_about = nullptr;
-    TProcessEx* m_runner = nullptr;
+    QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
-    bool m_batchRunning = false;
     bool m_quitRequested = false;
-    bool m_stopRequested = false;
+    int m_quitStatus = -1; // >= 0: QuitNow() was asked
 };

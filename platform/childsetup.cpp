@@ -1,10 +1,16 @@
 #include "childsetup.h"
 
+#include "orphanguard.h"
+
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace {
@@ -16,8 +22,19 @@ constexpr int PipeSize = 1 << 20;
 
 void ChildSetup::Apply(QProcess& process) {
 #ifdef Q_OS_UNIX
-    process.setChildProcessModifier([] {
+    const pid_t parent = ::getpid();
+    const int guard = OrphanGuard::AnnounceSocket();
+    // Runs in the child between fork and exec: async-signal-safe calls only.
+    process.setChildProcessModifier([parent, guard] {
         ::setpgid(0, 0);
+        OrphanGuard::AnnounceFromChild(guard);
+#ifdef Q_OS_LINUX
+        // Ends with us even if the watchdog is missing; a parent that ended before this line
+        // would never send the signal, so that case is caught by hand.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::raise(SIGTERM);
+#endif
 #ifdef F_SETPIPE_SZ
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, PipeSize); // a failure keeps the default size
 #endif

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,29 +20,33 @@ bool Ended(pid_t child) {
     return info.si_pid == child;
 }
 
+bool GroupExists(pid_t group) {
+    return group > 0 && (::kill(-group, 0) == 0 || errno == EPERM);
+}
+
 } // namespace
 #endif
 
-void ProcessGroup::Stop(QProcess& process, std::chrono::milliseconds grace) {
-    if (process.state() == QProcess::NotRunning)
-        return;
+void ProcessGroup::Stop(QProcess& process, qint64 group, std::chrono::milliseconds grace) {
     QDeadlineTimer deadline(grace);
 #ifdef Q_OS_UNIX
-    const pid_t group = static_cast<pid_t>(process.processId());
-    if (group > 0)
-        ::kill(-group, SIGTERM);
+    const auto leader = static_cast<pid_t>(group);
+    if (!GroupExists(leader) && process.state() == QProcess::NotRunning)
+        return;
+    Terminate(process, group);
     // Not QProcess::waitForFinished(deadline): it reads the output while it waits, and never
     // times out while the program keeps printing.
-    while (group > 0 && !Ended(group) && !deadline.hasExpired())
+    while (process.state() != QProcess::NotRunning && !Ended(leader) && !deadline.hasExpired())
         QThread::msleep(10);
-    if (group > 0 && Ended(group))
+    if (process.state() != QProcess::NotRunning && Ended(leader))
         process.waitForFinished(-1); // only reaps the child
     // The child may be gone while a grandchild that ignores SIGTERM lives on in the group.
-    while (group > 0 && ::kill(-group, 0) == 0 && !deadline.hasExpired())
+    while (GroupExists(leader) && !deadline.hasExpired())
         QThread::msleep(20);
-    if (group > 0)
-        ::kill(-group, SIGKILL);
+    Kill(process, group);
 #else
+    if (process.state() == QProcess::NotRunning)
+        return;
     process.terminate();
     process.waitForFinished(static_cast<int>(deadline.remainingTime()));
 #endif
@@ -49,4 +54,37 @@ void ProcessGroup::Stop(QProcess& process, std::chrono::milliseconds grace) {
         process.kill();
         process.waitForFinished(-1);
     }
+}
+
+void ProcessGroup::Terminate(QProcess& process, qint64 group) {
+#ifdef Q_OS_UNIX
+    Q_UNUSED(process);
+    if (group > 0)
+        ::kill(-static_cast<pid_t>(group), SIGTERM);
+#else
+    Q_UNUSED(group);
+    process.terminate();
+#endif
+}
+
+void ProcessGroup::Kill(QProcess& process, qint64 group) {
+#ifdef Q_OS_UNIX
+    Q_UNUSED(process);
+    if (group > 0)
+        ::kill(-static_cast<pid_t>(group), SIGKILL);
+#else
+    Q_UNUSED(group);
+    process.kill();
+#endif
+}
+
+bool ProcessGroup::Alive(const QProcess& process, qint64 group) {
+    if (process.state() != QProcess::NotRunning)
+        return true;
+#ifdef Q_OS_UNIX
+    return GroupExists(static_cast<pid_t>(group));
+#else
+    Q_UNUSED(group);
+    return false;
+#endif
 }

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 
 class QProcess;
 
 // Stops a child that leads a process group of its own (see ChildSetup) with the whole group, so
 // that helpers the child started (ffmpeg under yt-dlp) end with it. On systems without process
-// groups only the child itself is stopped.
+// groups only the child itself is stopped. `group` is the child's process id, taken when it
+// started: QProcess forgets it once the child has ended, while the group may live on.
 class ProcessGroup {
 public:
     // Asks the group to terminate, waits up to `grace` for it to go, then kills what is left.
-    // Returns once the child has been reaped.
-    static void Stop(QProcess& process, std::chrono::milliseconds grace);
+    // Returns once the child has been reaped. Blocks: for the end of the program or of a run that
+    // cannot wait for the event loop.
+    static void Stop(QProcess& process, qint64 group, std::chrono::milliseconds grace);
+
+    // The pieces of a stop that does not block: the request to terminate, the kill, and whether
+    // anything of the group (the child included, until it is reaped) is still there.
+    static void Terminate(QProcess& process, qint64 group);
+    static void Kill(QProcess& process, qint64 group);
+    static bool Alive(const QProcess& process, qint64 group);
 };

@@ -2,6 +2,7 @@
 
 #include "childsetup.h"
 #include "eprocess.h"
+#include "orphanguard.h"
 #include "processgroup.h"
 
 #include <QFileInfo>
@@ -64,6 +65,7 @@ void TProcess::execute() {
     }
 #endif
     ChildSetup::Apply(m_process);
+    m_group = 0;
     m_process.start(QIODevice::ReadWrite);
     if (!m_process.waitForStarted(-1)) {
         const int error = StartErrorNumber(m_executable);
@@ -72,6 +74,7 @@ void TProcess::execute() {
                            .arg(error)
                            .toStdString());
     }
+    m_group = m_process.processId();
     // Nothing is ever written to the program; it sees the end of its input at once instead of
     // waiting on it for ever.
     m_process.closeWriteChannel();
@@ -100,5 +103,24 @@ int TProcess::exitStatus() const {
 }
 
 void TProcess::stop(std::chrono::milliseconds grace) {
-    ProcessGroup::Stop(m_process, grace);
+    ProcessGroup::Stop(m_process, m_group, grace);
+    forgetGroup();
+}
+
+void TProcess::terminateGroup() {
+    ProcessGroup::Terminate(m_process, m_group);
+}
+
+void TProcess::killGroup() {
+    ProcessGroup::Kill(m_process, m_group);
+}
+
+bool TProcess::groupAlive() const {
+    return ProcessGroup::Alive(m_process, m_group);
+}
+
+void TProcess::forgetGroup() {
+    if (m_group > 0)
+        OrphanGuard::Forget(m_group);
+    m_group = 0;
 }

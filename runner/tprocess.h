@@ -43,7 +43,16 @@ public:
     // The exit status; a program ended by a signal or a crash gets 128 + the signal number.
     int exitStatus() const;
     // Ends the program and the process group it leads, allowing `grace` to terminate cleanly.
+    // Blocks until they are gone.
     void stop(std::chrono::milliseconds grace);
+
+    // The same without blocking: the request to terminate, the kill, and whether anything of the
+    // program's process group is still there (the program included, until it is reaped).
+    void terminateGroup();
+    void killGroup();
+    bool groupAlive() const;
+    // Once the group is gone: it need no longer be stopped when we end (OrphanGuard).
+    void forgetGroup();
 
 signals:
     void outputReady();
@@ -51,6 +60,7 @@ signals:
 
 private:
     QProcess m_process;
+    qint64 m_group = 0; // the program's process id, which names its group
     QString m_executable;
     QStringList m_parameters;
     QString m_workingDirectory;

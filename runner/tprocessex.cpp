@@ -1,15 +1,13 @@
 #include "tprocessex.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
-#include <QTimer>
 
-#include <exception>
 #include <typeinfo>
+#include <utility>
 
 #ifdef __GNUG__
 #include <cstdlib>
@@ -22,6 +20,11 @@ namespace {
 
 // 99 idle polls of 10 ms: a run that has gone on this long shows the busy cursor.
 constexpr auto HourglassDelay = 99 * 10ms;
+// How often a group that is being stopped is looked at.
+constexpr auto GroupPollInterval = 20ms;
+// How long a killed group may take to go before the run ends without it (a process stuck in the
+// kernel cannot be waited for).
+constexpr auto KillWait = 2000ms;
 
 QString TypeName(const std::exception& error) {
     const char* raw = typeid(error).name();
@@ -42,9 +45,11 @@ bool NeedsLogQuotes(QChar c) {
     return c == QLatin1Char(' ') || c.unicode() >= 128 || special.contains(c);
 }
 
-// Shows the busy cursor once a run has lasted a while, and takes it away again however the
-// run ends.
-class BusyCursor {
+} // namespace
+
+// Shows the busy cursor once a run has lasted a while, and takes it away again however the run
+// ends.
+class TProcessEx::BusyCursor {
 public:
     BusyCursor() {
         m_timer.setSingleShot(true);
@@ -54,14 +59,9 @@ public:
         });
         m_timer.start(HourglassDelay);
     }
-    ~BusyCursor() { Reset(); }
-    void Reset() {
-        m_timer.stop();
-        if (m_shown) {
+    ~BusyCursor() {
+        if (m_shown)
             QGuiApplication::restoreOverrideCursor();
-            m_shown = false;
-            QCoreApplication::processEvents();
-        }
     }
 
 private:
@@ -69,11 +69,13 @@ private:
     bool m_shown = false;
 };
 
-} // namespace
-
 TProcessEx::TProcessEx(QObject* owner)
     : TProcess(owner) {
     setShowWindow(ShowWindow::Hide);
+    m_groupPoll.setInterval(GroupPollInterval);
+    connect(&m_groupPoll, &QTimer::timeout, this, &TProcessEx::PollGroup);
+    connect(this, &TProcess::outputReady, this, &TProcessEx::HandleOutput);
+    connect(this, &TProcess::finished, this, &TProcessEx::HandleFinished);
 }
 
 TProcessEx::~TProcessEx() {
@@ -130,85 +132,166 @@ bool TProcessEx::DrainOutput() {
 }
 
 void TProcessEx::RunAndCapture() {
-    try {
-        RunSteps();
-    } catch (const std::exception& error) {
-        if (running())
+    Launch();
+    if (RunUnderWay()) {
+        QEventLoop loop;
+        connect(this, &TProcessEx::RunEnded, &loop, &QEventLoop::quit);
+        m_loop = &loop;
+        // exec() returns at once when the application is already quitting.
+        loop.exec();
+        m_loop = nullptr;
+        if (RunUnderWay()) {
+            // The application is quitting and its event loops no longer run: no program outlives
+            // its run, so this one is stopped here and now.
+            m_interrupted = true;
             stop(StopGrace);
-        QString parameterText;
-        for (const QString& parameter : parameters())
-            parameterText += parameter + QLatin1String("\r\n");
-        m_failureLines << QLatin1String("Exception calling ") + executable() + QLatin1Char(' ') +
-                              parameterText;
-        m_failureLines << QLatin1String("Details: ") + TypeName(error) + QLatin1Char('/') +
-                              QString::fromStdString(error.what());
-        m_resultCode = -2;
-        Fail();
+            Complete();
+        }
     }
+    if (m_failureHandlerError)
+        std::rethrow_exception(std::exchange(m_failureHandlerError, nullptr));
 }
 
-void TProcessEx::Stop() {
-    m_stopRequested = true;
-    if (m_loop)
-        m_loop->quit();
-}
-
-void TProcessEx::RunSteps() {
+void TProcessEx::Launch() {
+    if (RunUnderWay())
+        return;
     m_resultCode = -1;
     m_failureLines.clear();
     m_failureCalled = false;
     m_stopRequested = false;
     m_interrupted = false;
+    m_runnerFailed = false;
+    m_killSent = false;
     m_decoder.Finish(); // a run cut short by an exception may have left half a character
     setOptions(options() | Option::UsePipes | Option::StderrToOutput);
+    m_phase = Phase::Running;
 
-    EmitChunk(QLatin1String("Executing: ") + CommandForLog() + QLatin1String(" (working dir: ") +
-              workingDirectory() + QLatin1String(")\r\n"));
+    try {
+        EmitChunk(QLatin1String("Executing: ") + CommandForLog() +
+                  QLatin1String(" (working dir: ") + workingDirectory() + QLatin1String(")\r\n"));
+        if (!workingDirectory().isEmpty() && !QFileInfo(workingDirectory()).isDir()) {
+            m_resultCode = -2;
+            m_runnerFailed = true;
+            m_failureLines << QLatin1String("Invalid directory: ") + workingDirectory();
+            Complete();
+            return;
+        }
+        m_busyCursor = std::make_unique<BusyCursor>();
+        execute();
+    } catch (const std::exception& error) {
+        RecordException(error);
+    }
+    if (!running())
+        Complete();
+    else if (m_stopRequested || m_runnerFailed)
+        EndGroup(); // stopped by the log line's handler, or the handler failed
+}
 
-    if (!workingDirectory().isEmpty() && !QFileInfo(workingDirectory()).isDir()) {
-        m_resultCode = -2;
-        m_failureLines << QLatin1String("Invalid directory: ") + workingDirectory();
-        Fail();
+void TProcessEx::Stop() {
+    m_stopRequested = true;
+    if (m_phase != Phase::Running)
+        return; // not under way, or ending by itself already
+    m_interrupted = true;
+    if (running())
+        EndGroup(); // else Launch() is still starting it, and stops it as soon as it has
+}
+
+void TProcessEx::HandleOutput() {
+    if (m_phase == Phase::Idle || m_runnerFailed)
+        return;
+    try {
+        DrainOutput();
+    } catch (const std::exception& error) {
+        RecordException(error);
+        EndGroup();
+    }
+}
+
+void TProcessEx::HandleFinished() {
+    if (m_phase != Phase::Running)
+        return; // Ending: the group is being watched already
+    HandleOutput();
+    EndGroup();
+}
+
+void TProcessEx::EndGroup() {
+    if (m_phase == Phase::Ending)
+        return;
+    m_phase = Phase::Ending;
+    if (!groupAlive()) {
+        Complete();
         return;
     }
+    // Also after a program that ended by itself: a helper it left behind goes with the group.
+    terminateGroup();
+    m_groupDeadline.setRemainingTime(StopGrace);
+    m_groupPoll.start();
+}
 
-    // Waits on the pipe and on the program's end instead of polling with sleeps: output is
-    // handed on the moment it can be read and the application stays responsive throughout.
-    QEventLoop loop;
-    std::exception_ptr handlerError;
-    connect(this, &TProcess::outputReady, &loop, [&] {
-        if (handlerError)
-            return;
-        try {
-            DrainOutput();
-        } catch (...) {
-            handlerError = std::current_exception();
-            loop.exit();
-        }
-    });
-    connect(this, &TProcess::finished, &loop, &QEventLoop::quit);
-
-    BusyCursor busy;
-    execute();
-    m_loop = &loop;
-    // exec() returns at once when the application is already quitting.
-    if (running() && !m_stopRequested)
-        loop.exec();
-    m_loop = nullptr;
-    if (handlerError)
-        std::rethrow_exception(handlerError);
-    if (running()) {
-        // Stopped, or the application is quitting: no program outlives its run.
-        m_interrupted = true;
-        stop(StopGrace);
+void TProcessEx::PollGroup() {
+    if (!groupAlive()) {
+        Complete();
+        return;
     }
-    DrainOutput();
-    EmitChunk(m_decoder.Finish());
-    busy.Reset();
+    if (!m_groupDeadline.hasExpired())
+        return;
+    if (!m_killSent) {
+        killGroup();
+        m_killSent = true;
+        m_groupDeadline.setRemainingTime(KillWait);
+        return;
+    }
+    Complete(); // a process stuck in the kernel: the run ends without waiting for it
+}
 
-    m_resultCode = exitStatus();
-    if (m_resultCode != 0)
-        Fail();
+void TProcessEx::Complete() {
+    m_groupPoll.stop();
+    try {
+        // After a handler failed, nothing more is handed to it.
+        if (!running() && !m_runnerFailed) {
+            DrainOutput();
+            EmitChunk(m_decoder.Finish());
+        }
+    } catch (const std::exception& error) {
+        RecordException(error);
+    }
+    m_busyCursor.reset();
+    if (!m_runnerFailed)
+        m_resultCode = running() ? StillActive : exitStatus();
+    if (!groupAlive())
+        forgetGroup();
+    m_phase = Phase::Idle;
+
+    std::exception_ptr failureHandlerError;
+    if (m_resultCode != 0) {
+        try {
+            Fail();
+        } catch (...) {
+            failureHandlerError = std::current_exception();
+        }
+    }
+    emit RunEnded();
+    if (failureHandlerError) {
+        // RunAndCapture hands it to its caller; after Launch it goes to the application.
+        if (m_loop)
+            m_failureHandlerError = failureHandlerError;
+        else
+            std::rethrow_exception(failureHandlerError);
+    }
+}
+
+void TProcessEx::RecordException(const std::exception& error) {
+    if (m_runnerFailed)
+        return;
+    m_runnerFailed = true;
+    QString parameterText;
+    for (const QString& parameter : parameters())
+        parameterText += parameter + QLatin1String("\r\n");
+    m_failureLines << QLatin1String("Exception calling ") + executable() + QLatin1Char(' ') +
+                          parameterText;
+    m_failureLines << QLatin1String("Details: ") + TypeName(error) + QLatin1Char('/') +
+                          QString::fromStdString(error.what());
+    m_resultCode = -2;
 }
 
 void TProcessEx::Fail() {

@@ -3,16 +3,23 @@
 #include "outputdecoder.h"
 #include "tprocess.h"
 
+#include <QDeadlineTimer>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <memory>
 
 class QEventLoop;
 
-// Runs one console program to its end on the calling (user-interface) thread while the
-// application keeps processing its events, hands every piece of output to the output handler
-// as soon as it is read, and reports failures to the failure handler.
+// Runs one console program to its end while the application keeps processing its events, hands
+// every piece of output to the output handler as soon as it is read, and reports failures to the
+// failure handler. A run ends only once the program and everything of its process group are gone.
+//
+// RunAndCapture() waits for the end; Launch() returns at once and RunEnded() follows, so that a
+// caller such as the download batch never sits on the stack under a dialog's event loop.
 class TProcessEx : public TProcess {
     Q_OBJECT
 public:
@@ -21,6 +28,8 @@ public:
 
     static constexpr qint64 ChunkSize = 4096;
     static constexpr std::chrono::milliseconds StopGrace{3000};
+    // The status of a program that could not be made to end (the system's "still active").
+    static constexpr int StillActive = 259;
 
     explicit TProcessEx(QObject* owner = nullptr);
     // Stops a program that still runs, with its process group.
@@ -31,6 +40,7 @@ public:
     int ResultCode() const { return m_resultCode; }
     // Whether the last run was cut short by Stop() or by the application quitting.
     bool Interrupted() const { return m_interrupted; }
+    bool RunUnderWay() const { return m_phase != Phase::Idle; }
 
     void SetOnFailure(FailureHandler handler) { m_onFailure = std::move(handler); }
     void SetOnChunk(ChunkHandler handler) { m_onChunk = std::move(handler); }
@@ -40,13 +50,31 @@ public:
     static QString QuoteForLog(const QString& text);
 
     bool DrainOutput();
+    // Runs the program to its end; returns once it has ended and its last output was handed on.
     void RunAndCapture();
-    // Ends the run under way: its program and process group are stopped, then the run
-    // returns as for a failed program. Safe to call from a handler or any event handler.
+    // Starts a run and returns; RunEnded() follows (at once when the program cannot start).
+    void Launch();
+    // Ends the run under way: the program and its process group are asked to terminate and
+    // killed after StopGrace, without blocking; the run then ends as for a failed program. Safe
+    // to call from a handler or any event handler.
     void Stop();
 
+signals:
+    // The run is over: its program and process group are gone, its output handed on, and a
+    // failure reported to the failure handler.
+    void RunEnded();
+
 private:
-    void RunSteps();
+    enum class Phase { Idle, Running, Ending };
+    class BusyCursor;
+
+    void HandleOutput();
+    void HandleFinished();
+    // The program has ended or is to end: its group goes, then the run completes.
+    void EndGroup();
+    void PollGroup();
+    void Complete();
+    void RecordException(const std::exception& error);
     void Fail();
     void EmitChunk(const QString& text);
 
@@ -55,9 +83,16 @@ private:
     FailureHandler m_onFailure;
     ChunkHandler m_onChunk;
     OutputDecoder m_decoder;
+    Phase m_phase = Phase::Idle;
+    QTimer m_groupPoll;
+    QDeadlineTimer m_groupDeadline;
+    bool m_killSent = false;
+    std::unique_ptr<BusyCursor> m_busyCursor;
     QEventLoop* m_loop = nullptr;
+    std::exception_ptr m_failureHandlerError;
     bool m_draining = false;
     bool m_failureCalled = false;
     bool m_stopRequested = false;
     bool m_interrupted = false;
+    bool m_runnerFailed = false;
 };

@@ -3,6 +3,7 @@
 #include "modalanswerer.h"
 #include "tform1.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,6 +68,17 @@ protected:
         Child<QPlainTextEdit>("amemo")->setPlainText(lines);
         ModalAnswerer answerer(answer);
         m_form->startdownClick();
+        WaitForBatch(*m_form);
         return answerer.Texts();
+    }
+
+public:
+    // Returns once the window's batch has ended (at once when none runs).
+    static void WaitForBatch(TForm1& form) {
+        if (!form.BatchRunning())
+            return;
+        QEventLoop loop;
+        QObject::connect(&form, &TForm1::BatchFinished, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 };

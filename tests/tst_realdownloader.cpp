@@ -3,6 +3,7 @@
 // beside this test (offline-ytdlp.sh) runs yt-dlp on a description of each video whose formats
 // point at that server.
 
+#include "formtest.h"
 #include "modalanswerer.h"
 #include "tapplication.h"
 #include "tform1.h"
@@ -123,6 +124,7 @@ class TestRealDownloader : public QObject {
         Child<QPlainTextEdit>("amemo")->setPlainText(lines);
         ModalAnswerer answerer;
         m_form->startdownClick();
+        FormTest::WaitForBatch(*m_form);
         if (!m_console.isEmpty())
             m_transcripts << m_console;
         if (!answerer.Texts().isEmpty())

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include <stdexcept>
 
@@ -107,7 +108,7 @@ private slots:
     void lineCount() {
         QFETCH(QString, text);
         QFETCH(int, lines);
-        QCOMPARE(TForm1::CountLines(text), lines);
+        QCOMPARE(DownloadBatch::CountLines(text), lines);
     }
 
     void downloaderArguments_data() {
@@ -240,13 +241,15 @@ private slots:
         SetScript(QStringLiteral("out:working\\n\nsleep:5000"));
         auto* button = Child<QPushButton>("startdown");
         QString buttonDuringBatch;
-        QTimer::singleShot(300, m_form.get(), [&] {
+        // Past the double-click interval: a deliberate press.
+        const int later = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 300;
+        QTimer::singleShot(later, m_form.get(), [&] {
             buttonDuringBatch = button->text();
             button->click();
         });
         RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
-        QCOMPARE(buttonDuringBatch, QStringLiteral("Stop"));
-        QCOMPARE(button->text(), QStringLiteral("Start Download"));
+        QCOMPARE(buttonDuringBatch, QStringLiteral("&Stop"));
+        QCOMPARE(button->text(), QStringLiteral("&Start Download"));
         QCOMPARE(Calls().size(), 1);
         QVERIFY(!m_form->BatchRunning());
         QVERIFY2(Console().endsWith("working\nStopped.\nDone: 0 of 2 downloaded\n"

@@ -5,40 +5,24 @@
 
 #include "downloadarguments.h"
 #include "fuzzcheck.h"
+#include "qualitycatalogue.h"
 
 #include <QDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-namespace {
-
-// The quality labels of the main window, as "kind:label".
-const char* const Labels[] = {"video:MP4-2160-p",
-                              "video:MP4-1440-p",
-                              "video:MP4-1080-p",
-                              "video:MP4-720-p",
-                              "video:MP4-360-p",
-                              "audio:MP3-5-(best quality)",
-                              "audio:MP3-7-(medium quality)",
-                              "audio:AAC-5-(best quality)",
-                              "audio:AAC-7-(medium quality)",
-                              "audio:OPUS-5-(best quality)",
-                              "audio:OPUS-7-(medium quality)"};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    const QString choice = QLatin1String(input.PickValueInArray(Labels));
-    const QString kind = choice.section(QLatin1Char(':'), 0, 0);
-    const QStringList fields = choice.section(QLatin1Char(':'), 1).split(QLatin1Char('-'));
+    const QList<QualityOption>& options = QualityCatalogue::All();
+    const QualityOption& option =
+        options.at(input.ConsumeIntegralInRange<qsizetype>(0, options.size() - 1));
     const QString folder = FuzzText(input.ConsumeRandomLengthString());
     const QString address = FuzzText(input.ConsumeRemainingBytesAsString());
 
-    const QStringList plain = DownloadArguments::Build(kind, fields.value(0), fields.value(1),
+    const QStringList plain = DownloadArguments::Build(option.kind, option.format, option.level,
                                                        QStringLiteral("F"), QStringLiteral("A"));
     const QStringList arguments =
-        DownloadArguments::Build(kind, fields.value(0), fields.value(1), folder, address);
+        DownloadArguments::Build(option.kind, option.format, option.level, folder, address);
     const QString details = arguments.join(QLatin1String("\", \""));
 
     if (arguments.size() != plain.size())

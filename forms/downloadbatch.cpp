@@ -1,0 +1,140 @@
+#include "downloadbatch.h"
+
+#include "downloadarguments.h"
+
+#include <QRegularExpression>
+
+DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
+                             QObject* parent)
+    : QObject(parent)
+    , m_lines(std::move(lines))
+    , m_downloader(std::move(downloader))
+    , m_choices(std::move(choices)) {
+    for (const QString& line : m_lines)
+        m_total += IsValidUrl(line) ? 1 : 0;
+}
+
+DownloadBatch::~DownloadBatch() = default;
+
+void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
+                                TProcessEx::FailureHandler failure) {
+    m_onOutput = std::move(output);
+    m_onFailure = std::move(failure);
+}
+
+bool DownloadBatch::IsValidUrl(const QString& text) {
+    // Scheme, a "www"-like prefix, the site label ("youtube" or "youtu.be"), ".com", then a
+    // path of at least one character. Only the start is anchored.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(https?://)?(www.)?youtu(be|.be)?(\\.com)?/.+"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(text).hasMatch();
+}
+
+int DownloadBatch::CountLines(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const int breaks = static_cast<int>(text.count(QLatin1Char('\n')));
+    return text.endsWith(QLatin1Char('\n')) ? breaks : breaks + 1;
+}
+
+QStringList DownloadBatch::Summary() const {
+    return QStringList{QStringLiteral("Done: %1 of %2 downloaded").arg(m_downloaded).arg(m_total)} +
+           m_problems;
+}
+
+void DownloadBatch::Start() {
+    if (m_started)
+        return;
+    m_started = true;
+    ScheduleStep();
+}
+
+void DownloadBatch::Stop() {
+    if (!Running() || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    if (m_runner && m_runner->RunUnderWay()) {
+        m_runner->Stop(); // the batch finishes at its RunEnded
+        return;
+    }
+    m_waiting = false; // a line still on show no longer holds the batch up
+    ScheduleStep();
+}
+
+void DownloadBatch::Continue() {
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    ++m_index;
+    ScheduleStep();
+}
+
+void DownloadBatch::ScheduleStep() {
+    // Each step starts from the event loop: the window repaints and takes input between
+    // addresses, and a batch of many quick failures never grows the stack.
+    if (m_stepScheduled)
+        return;
+    m_stepScheduled = true;
+    QMetaObject::invokeMethod(this, &DownloadBatch::Step, Qt::QueuedConnection);
+}
+
+void DownloadBatch::Step() {
+    m_stepScheduled = false;
+    m_runner.reset(); // the runner of the address before: freed before the next is looked at
+    if (m_finished || m_waiting)
+        return;
+    if (m_stopRequested || m_index >= m_lines.size()) {
+        Finish();
+        return;
+    }
+    const QString& line = m_lines.at(m_index);
+    if (!IsValidUrl(line)) {
+        m_waiting = true;
+        emit InvalidLine(line);
+        return;
+    }
+    DownloadOne(line, m_choices());
+}
+
+void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
+    m_address = address;
+    emit DownloadStarting(++m_number, address);
+    m_runner = std::make_unique<TProcessEx>();
+    m_runner->setExecutable(m_downloader);
+    m_runner->setParameters(DownloadArguments::Build(choices.kind, choices.format, choices.level,
+                                                     choices.folder, address));
+    m_runner->SetOnChunk(m_onOutput);
+    m_runner->SetOnFailure(m_onFailure);
+    connect(m_runner.get(), &TProcessEx::RunEnded, this, &DownloadBatch::RunEnded);
+    m_runner->Launch();
+}
+
+void DownloadBatch::RunEnded() {
+    const TProcessEx& runner = *m_runner;
+    const int code = runner.ResultCode();
+    emit DownloadEnded(code == 0);
+    if (runner.Interrupted()) {
+        m_stopRequested = true; // stopped by the person, or the application is quitting
+        m_problems << m_address + QLatin1String(": stopped");
+    } else if (code == 0) {
+        ++m_downloaded;
+    } else if (code == -2) {
+        m_problems << m_address + QLatin1String(": could not start");
+    } else {
+        m_problems << m_address + QStringLiteral(": exit status %1").arg(code);
+    }
+    ++m_index;
+    ScheduleStep();
+}
+
+void DownloadBatch::Finish() {
+    // Addresses never reached after a stop are listed too, so that the summary accounts for every
+    // valid address of the batch.
+    for (; m_index < m_lines.size(); ++m_index) {
+        if (IsValidUrl(m_lines.at(m_index)))
+            m_problems << m_lines.at(m_index) + QLatin1String(": not started");
+    }
+    m_finished = true;
+    emit Finished();
+}

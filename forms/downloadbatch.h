@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tprocessex.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// One press of "Start Download": walks the address lines as the list held them then, one after
+// another, checks each, runs the downloader for every valid address with the choices current when
+// the batch reaches it, and keeps the count for the summary. It needs no widget; the window shows
+// what it reports. Nothing of it sits on the stack while a download runs, so a dialog opened
+// meanwhile never pauses it.
+class DownloadBatch : public QObject {
+    Q_OBJECT
+public:
+    // What the window shows when the batch reaches an address.
+    struct Choices {
+        QString kind;   // "video" or "audio"
+        QString format; // fields 1 and 2 of the quality label
+        QString level;
+        QString folder;
+    };
+    using ChoicesSource = std::function<Choices()>;
+
+    DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
+                  QObject* parent = nullptr);
+    ~DownloadBatch() override;
+
+    // The handlers each address's runner gets.
+    void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
+
+    static bool IsValidUrl(const QString& text);
+    // The lines a batch walks in a list's text: an empty last line is not counted, an empty line
+    // elsewhere is.
+    static int CountLines(const QString& text);
+
+    // The number of valid addresses.
+    int Total() const { return m_total; }
+    int Downloaded() const { return m_downloaded; }
+    bool Stopped() const { return m_stopRequested; }
+    bool Running() const { return m_started && !m_finished; }
+    // "Done: N of M downloaded", then one line for each address that failed, was stopped or was
+    // not started, and why.
+    QStringList Summary() const;
+
+    void Start();
+    // Starts no further address; a download under way is stopped with its process group, and the
+    // batch finishes once that is gone.
+    void Stop();
+    // Goes on after InvalidLine, once the person has seen it.
+    void Continue();
+
+signals:
+    // A line that is not an address; the batch waits for Continue().
+    void InvalidLine(const QString& line);
+    // The download of the valid address `number` of Total() starts.
+    void DownloadStarting(int number, const QString& address);
+    void DownloadEnded(bool success);
+    void Finished();
+
+private:
+    void Step();
+    void ScheduleStep();
+    void DownloadOne(const QString& address, const Choices& choices);
+    void RunEnded();
+    void Finish();
+
+    const QStringList m_lines;
+    const QString m_downloader;
+    const ChoicesSource m_choices;
+    TProcessEx::ChunkHandler m_onOutput;
+    TProcessEx::FailureHandler m_onFailure;
+    std::unique_ptr<TProcessEx> m_runner;
+    QString m_address; // of the download under way
+    QStringList m_problems;
+    int m_index = 0;
+    int m_total = 0;
+    int m_number = 0;
+    int m_downloaded = 0;
+    bool m_started = false;
+    bool m_waiting = false; // for Continue()
+    bool m_stepScheduled = false;
+    bool m_stopRequested = false;
+    bool m_finished = false;
+};
