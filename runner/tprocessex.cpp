@@ -52,6 +52,8 @@ bool NeedsLogQuotes(QChar c) {
 class TProcessEx::BusyCursor {
 public:
     BusyCursor() {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return; // no cursor without a graphical application
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QGuiApplication::setOverrideCursor(Qt::BusyCursor);

@@ -2,6 +2,7 @@
 #include "progressparser.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // Feeds pieces to a fresh console and returns its text.
@@ -65,6 +66,41 @@ private slots:
         console.Clear();
         console.AppendLine(QStringLiteral("Error ! "));
         QCOMPARE(edit.toPlainText(), QStringLiteral("Error ! \n"));
+    }
+
+    // The view follows new output only while it is at the end; scrolled back it stays, and a
+    // selection survives new output.
+    void viewFollowsTheEndOnlyWhileThere() {
+        QPlainTextEdit edit;
+        edit.resize(300, 100);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        ConsoleWriter console(edit);
+        QScrollBar* scroll = edit.verticalScrollBar();
+        const auto write = [&](int from) {
+            for (int i = from; i < from + 100; ++i)
+                console.Append(QStringLiteral("line %1\n").arg(i));
+            console.Flush();
+        };
+        write(0);
+        QVERIFY(scroll->maximum() > 0);
+        QCOMPARE(scroll->value(), scroll->maximum());
+
+        QTextCursor selection(edit.document());
+        selection.setPosition(20);
+        selection.setPosition(45, QTextCursor::KeepAnchor);
+        edit.setTextCursor(selection);
+        const QString selected = edit.textCursor().selectedText();
+        scroll->setValue(10);
+        write(100);
+        QCOMPARE(scroll->value(), 10);
+        QCOMPARE(edit.textCursor().selectedText(), selected);
+
+        scroll->setValue(scroll->maximum());
+        write(200);
+        QCOMPARE(scroll->value(), scroll->maximum());
+        QCOMPARE(edit.textCursor().selectedText(), selected);
+        QVERIFY(edit.toPlainText().endsWith(QLatin1String("line 299\n")));
     }
 
     void progressLine_data() {

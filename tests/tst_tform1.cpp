@@ -1,9 +1,13 @@
 #include "formtest.h"
 #include "processprobe.h"
 #include "tapplication.h"
+#include "tform2.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -382,6 +386,236 @@ private slots:
         QCOMPARE(boxes, QStringList{"A download is running. Stop it and exit?"});
         QCOMPARE(Calls().size(), 2);
         QVERIFY(m_form->isVisible());
+    }
+
+    void doubleClickOnStartDoesNotStopTheBatch() {
+        SetScript(QStringLiteral("sleep:300\nexit:0"));
+        Child<QPlainTextEdit>("amemo")->setPlainText("https://youtu.be/a\nhttps://youtu.be/b");
+        auto* button = Child<QPushButton>("startdown");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton); // lands on "Stop"
+        QVERIFY(m_form->BatchRunning());
+        WaitForBatch(*m_form);
+        QCOMPARE(Calls().size(), 2);
+        QVERIFY2(Console().endsWith("Done: 2 of 2 downloaded\n"), qPrintable(Console()));
+    }
+
+    // Lines deleted, added and half typed while the first address downloads change nothing of
+    // the batch under way.
+    void batchWorksOnTheLinesOfItsStart() {
+        SetScript(QStringLiteral("sleep:400\nexit:0"));
+        auto* list = Child<QPlainTextEdit>("amemo");
+        QTimer::singleShot(150, m_form.get(), [&] {
+            list->setPlainText(
+                QStringLiteral("https://youtu.be/other\nnot an address\nhttps://yo"));
+        });
+        QCOMPARE(RunBatch("https://youtu.be/a\nhttps://youtu.be/b\nhttps://youtu.be/c"),
+                 QStringList());
+        QCOMPARE(Calls().size(), 3);
+        QCOMPARE(Calls()[1].last(), QStringLiteral("https://youtu.be/b"));
+        QCOMPARE(Calls()[2].last(), QStringLiteral("https://youtu.be/c"));
+        // The list stays editable for the next batch.
+        QCOMPARE(list->toPlainText(),
+                 QStringLiteral("https://youtu.be/other\nnot an address\nhttps://yo"));
+    }
+
+    // Kind, quality and folder are read when the batch reaches an address.
+    void choicesChangedDuringABatchApplyToLaterAddresses() {
+        SetScript(QStringLiteral("sleep:400\nexit:0"));
+        QTimer::singleShot(150, m_form.get(), [&] {
+            Child<QComboBox>("save_as")->setCurrentIndex(1);
+            Child<QComboBox>("quality")->setCurrentIndex(5);
+            Child<QLineEdit>("folder_name")->setText(QStringLiteral("/tmp/later"));
+        });
+        RunBatch("https://youtu.be/a\nhttps://youtu.be/b");
+        QCOMPARE(Calls().size(), 2);
+        QCOMPARE(Calls()[0].mid(2, 2), (QStringList{"-f", VideoSelector.arg("2160")}));
+        QCOMPARE(Calls()[1].mid(0, 7),
+                 (QStringList{"--extract-audio", "--audio-format", "opus", "--audio-quality", "7",
+                              "-o", "/tmp/later/%(title)s-%(id)s.%(ext)s"}));
+    }
+
+    // A dialog opened during a batch is modal to the person, while the batch goes on behind it:
+    // it ends while the dialog is still open.
+    void dialogsDoNotPauseTheBatch_data() {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("About window") << true;
+        QTest::newRow("close question") << false;
+    }
+    void dialogsDoNotPauseTheBatch() {
+        QFETCH(bool, about);
+        TForm2 aboutWindow(m_form.get());
+        m_form->SetAboutWindow(&aboutWindow);
+        SetScript(QStringLiteral("sleep:100\nexit:0"));
+        Child<QPlainTextEdit>("amemo")->setPlainText(
+            "https://youtu.be/a\nhttps://youtu.be/b\nhttps://youtu.be/c");
+        bool endedUnderTheDialog = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || m_form->BatchRunning())
+                return;
+            endedUnderTheDialog = true;
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                box->button(QMessageBox::No)->click();
+            else
+                dialog->close();
+        });
+        QTimer::singleShot(50, m_form.get(), [&] {
+            poll.start(20);
+            about ? m_form->MenuItem3Click() : void(m_form->close());
+        });
+        m_form->startdownClick();
+        WaitForBatch(*m_form);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(endedUnderTheDialog);
+        QCOMPARE(Calls().size(), 3);
+        QVERIFY(m_form->isVisible());
+    }
+
+    // The downloader ignores the request to terminate: through the whole grace period the window
+    // keeps handling its events, and the batch ends once the group is gone.
+    void stopNeverFreezesTheWindow() {
+        const QString child = m_dir->filePath(QStringLiteral("child"));
+        SetScript("ignoreterm\npidfile:" + child + "\nout:working\\n\nforever");
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        QElapsedTimer stopping;
+        QTimer::singleShot(300, m_form.get(), [&] {
+            m_form->StopBatch();
+            stopping.start();
+            timer.start(20);
+        });
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        const qint64 elapsed = stopping.elapsed();
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)));
+        // A window frozen for the grace period gets one tick at its end.
+        QVERIFY2(ticks >= elapsed / 20 / 4,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+        QVERIFY(Console().contains("\nStopped.\n"));
+    }
+
+    void keyboard() {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        auto* list = Child<QPlainTextEdit>("amemo");
+        list->setPlainText(QStringLiteral("https://youtu.be/a"));
+        list->setFocus();
+        // Tab and Shift+Tab leave the list instead of typing a tab into it.
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>("folder_name"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->toPlainText(), QStringLiteral("https://youtu.be/a"));
+
+        // Each caption's mnemonic takes the focus to its control.
+        const QList<std::pair<Qt::Key, const char*>> mnemonics{{Qt::Key_V, "save_as"},
+                                                               {Qt::Key_Q, "quality"},
+                                                               {Qt::Key_T, "folder_name"},
+                                                               {Qt::Key_U, "amemo"}};
+        for (const auto& [key, name] : mnemonics) {
+            QTest::keyClick(m_form.get(), key, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(name));
+        }
+        // Ctrl+Return starts; Escape stops.
+        SetScript(QStringLiteral("forever"));
+        QTest::keyClick(list, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(m_form->BatchRunning());
+        QCOMPARE(list->toPlainText(), QStringLiteral("https://youtu.be/a"));
+        QTest::keyClick(list, Qt::Key_Escape);
+        WaitForBatch(*m_form);
+        QVERIFY(Console().contains("\nStopped.\n"));
+        // Ctrl+Q is Exit.
+        QTest::keyClick(list, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!m_form->isVisible());
+    }
+
+    // The visible captions are the designed ones; the marker of the mnemonic does not show.
+    void captionsWithMnemonics_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label2") << "Label2"
+                                << "Enter video urls, one url per line:";
+        QTest::newRow("startdown") << "startdown"
+                                   << "Start Download";
+        QTest::newRow("Label3") << "Label3"
+                                << "Save as : ";
+        QTest::newRow("Label4") << "Label4"
+                                << "Quality :";
+        QTest::newRow("Label1") << "Label1"
+                                << "Save to : ";
+        QTest::newRow("Button1") << "Button1"
+                                 << "Browse";
+        QTest::newRow("Button2") << "Button2"
+                                 << "Open";
+    }
+    void captionsWithMnemonics() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto* widget = Child<QWidget>(qPrintable(name));
+        const QString text = widget->property("text").toString();
+        QCOMPARE(text.count(QLatin1Char('&')), 1);
+        QCOMPARE(QString(text).remove(QLatin1Char('&')), caption);
+    }
+
+    // What a screen reader speaks, through Qt's accessibility interfaces.
+    void screenReaderNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("address list") << "amemo"
+                                      << "Label2"
+                                      << "Enter video urls, one url per line";
+        QTest::newRow("kind") << "save_as"
+                              << "Label3"
+                              << "Save as";
+        QTest::newRow("quality") << "quality"
+                                 << "Label4"
+                                 << "Quality";
+        QTest::newRow("folder") << "folder_name"
+                                << "Label1"
+                                << "Save to";
+        QTest::newRow("console") << "memconsole"
+                                 << ""
+                                 << "Console";
+        QTest::newRow("progress") << "ProgressBar1"
+                                  << ""
+                                  << "Download progress";
+    }
+    void screenReaderNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, spoken);
+        auto* widget = Child<QWidget>(qPrintable(name));
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(control);
+        QCOMPARE(widget->accessibleName(), spoken);
+        // Qt on Linux gives a drop-down list's value as its name and the caption through the
+        // relation below, which is what a screen reader there reads out.
+        if (!qobject_cast<QComboBox*>(widget))
+            QCOMPARE(control->text(QAccessible::Name), spoken);
+        if (label.isEmpty())
+            return;
+        auto* caption = Child<QLabel>(qPrintable(label));
+        QCOMPARE(caption->buddy(), widget);
+        QAccessibleInterface* captionInterface = QAccessible::queryAccessibleInterface(caption);
+        bool labelled = false;
+        for (const auto& [other, relation] : control->relations(QAccessible::Label))
+            labelled = labelled || other == captionInterface;
+        QVERIFY(labelled);
+    }
+
+    void progressReachesAssistiveTechnology() {
+        SetScript(QStringLiteral("out:[download]  45.0% of 1MiB\\r\nexit:1"));
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        auto* bar = Child<QProgressBar>("ProgressBar1");
+        QTRY_COMPARE(bar->value(), 45);
+        QAccessibleValueInterface* value =
+            QAccessible::queryAccessibleInterface(bar)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 45);
+        QCOMPARE(value->maximumValue().toInt(), 100);
     }
 
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn() {

@@ -2,6 +2,7 @@
 #include "tprocessex.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -290,6 +291,43 @@ private slots:
         QCOMPARE(runner.ResultCode(), 128 + 9);
         QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(childPid)));
         QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
+    }
+
+    // Nothing of a run's process group is left after it, after a successful run too: a helper
+    // the program left behind, even one that ignores the request to terminate, goes with it.
+    void helperLeftBehindGoesWithTheRun() {
+        QTemporaryDir dir;
+        const QString grandchild = dir.filePath(QStringLiteral("grandchild"));
+        const Run run = RunFake({"grandchild:" + grandchild, QStringLiteral("exit:0")});
+        QCOMPARE(run.resultCode, 0);
+        QCOMPARE(run.failures, 0);
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchild)));
+    }
+
+    // Launch() returns at once; the run ends later with RunEnded(), and Stop() never blocks.
+    void launchedRunEndsWithASignal() {
+        QTemporaryDir dir;
+        const QString child = dir.filePath(QStringLiteral("child"));
+        TProcessEx runner;
+        runner.setExecutable(QStringLiteral(FAKEPROC_PATH));
+        runner.setParameters(
+            {QStringLiteral("ignoreterm"), "pidfile:" + child, QStringLiteral("forever")});
+        int ended = 0;
+        connect(&runner, &TProcessEx::RunEnded, this, [&] { ++ended; });
+        runner.Launch();
+        QVERIFY(runner.RunUnderWay());
+        QCOMPARE(runner.ResultCode(), -1);
+        QVERIFY(ProcessProbe::ReadPid(child) > 0);
+        QElapsedTimer clock;
+        clock.start();
+        runner.Stop();
+        QVERIFY(clock.elapsed() < 1000); // the grace period is waited for on the event loop
+        QVERIFY(runner.RunUnderWay());
+        QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 10000);
+        QVERIFY(!runner.RunUnderWay());
+        QVERIFY(runner.Interrupted());
+        QCOMPARE(runner.ResultCode(), 128 + 9);
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)));
     }
 
     void destructionStopsARunningProgram() {

@@ -1,0 +1,140 @@
+// The batch without a window: what it walks, what it runs, and how it sums up.
+
+#include "downloadbatch.h"
+#include "processprobe.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const DownloadBatch::Choices Video720{"video", "MP4", "720", "/tmp/q"};
+
+} // namespace
+
+class TestDownloadBatch : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Record() const { return m_dir.filePath(QStringLiteral("calls.jsonl")); }
+
+    // The addresses the fake downloader was run for, and the quality limit each one got.
+    QStringList Calls() const {
+        QStringList calls;
+        QFile file(Record());
+        if (!file.open(QIODevice::ReadOnly))
+            return calls;
+        while (!file.atEnd()) {
+            const QJsonArray call = QJsonDocument::fromJson(file.readLine()).array();
+            calls << call.last().toString() + " " +
+                         call.at(3).toString().section('=', 1, 1).left(4);
+        }
+        return calls;
+    }
+
+    // Runs the batch to its end; invalid lines are answered at once, and `during` runs at each
+    // download's start.
+    struct Outcome {
+        QStringList invalid;
+        QStringList summary;
+        bool stopped = false;
+    };
+    Outcome Run(DownloadBatch& batch, const std::function<void(int)>& during = {}) {
+        Outcome outcome;
+        QEventLoop loop;
+        connect(&batch, &DownloadBatch::InvalidLine, &batch, [&](const QString& line) {
+            outcome.invalid << line;
+            batch.Continue();
+        });
+        connect(&batch, &DownloadBatch::DownloadStarting, &batch, [&](int number, const QString&) {
+            if (during)
+                during(number);
+        });
+        connect(&batch, &DownloadBatch::Finished, &loop, &QEventLoop::quit);
+        batch.Start();
+        loop.exec();
+        outcome.summary = batch.Summary();
+        outcome.stopped = batch.Stopped();
+        return outcome;
+    }
+
+private slots:
+    void init() {
+        QFile::remove(Record());
+        qputenv("QV_FAKE_RECORD", Record().toLocal8Bit());
+        qputenv("QV_FAKE_SCRIPT", "argexit\nexit:0");
+    }
+
+    void walksTheLinesAndSumsUp() {
+        DownloadBatch batch({"https://youtu.be/ok", "not an address", "",
+                             "https://youtu.be/x?exit=3", "youtu.be/ok2"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        QCOMPARE(batch.Total(), 3);
+        const Outcome outcome = Run(batch);
+        QCOMPARE(outcome.invalid, (QStringList{"not an address", ""}));
+        QCOMPARE(Calls(), (QStringList{"https://youtu.be/ok 720]", "https://youtu.be/x?exit=3 720]",
+                                       "youtu.be/ok2 720]"}));
+        QCOMPARE(outcome.summary, (QStringList{"Done: 2 of 3 downloaded",
+                                               "https://youtu.be/x?exit=3: exit status 3"}));
+        QVERIFY(!outcome.stopped);
+    }
+
+    void missingDownloaderIsReportedForEachAddress() {
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral("/nonexistent/vtq"), [] { return Video720; });
+        QCOMPARE(Run(batch).summary,
+                 (QStringList{"Done: 0 of 2 downloaded", "https://youtu.be/a: could not start",
+                              "https://youtu.be/b: could not start"}));
+    }
+
+    // The choices are read when the batch reaches an address, so a change applies from the next.
+    void choicesAreReadAtEachAddress() {
+        DownloadBatch::Choices choices = Video720;
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        Run(batch, [&](int number) {
+            if (number == 1)
+                choices.level = QStringLiteral("360");
+        });
+        QCOMPARE(Calls(), (QStringList{"https://youtu.be/a 720]", "https://youtu.be/b 360]"}));
+    }
+
+    void stopEndsTheDownloadAndStartsNoOther() {
+        const QString child = m_dir.filePath(QStringLiteral("child"));
+        const QString grandchild = m_dir.filePath(QStringLiteral("grandchild"));
+        qputenv("QV_FAKE_SCRIPT",
+                ("ignoreterm\npidfile:" + child + "\ngrandchild:" + grandchild + "\nforever")
+                    .toLocal8Bit());
+        DownloadBatch batch({"https://youtu.be/a", "nope", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        const Outcome outcome =
+            Run(batch, [&](int) { QTimer::singleShot(200, &batch, [&] { batch.Stop(); }); });
+        // Finished only once the group is gone, the grandchild that ignores SIGTERM included.
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)));
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchild)));
+        QVERIFY(outcome.stopped);
+        QVERIFY(outcome.invalid.isEmpty());
+        QCOMPARE(outcome.summary,
+                 (QStringList{"Done: 0 of 2 downloaded", "https://youtu.be/a: stopped",
+                              "https://youtu.be/b: not started"}));
+    }
+
+    // Each step starts from the event loop: many addresses that fail at once never grow the stack.
+    void manyQuickFailuresInARow() {
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i)
+            lines << QStringLiteral("https://youtu.be/v%1").arg(i);
+        DownloadBatch batch(lines, QStringLiteral("/nonexistent/vtq"), [] { return Video720; });
+        QCOMPARE(Run(batch).summary.first(), QStringLiteral("Done: 0 of 3000 downloaded"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadBatch)
+#include "tst_downloadbatch.moc"
