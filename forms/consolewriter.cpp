@@ -12,6 +12,8 @@ namespace {
 
 // Beyond this much gathered text the widget gets it at once, bounding memory and delay.
 constexpr qsizetype MaxPending = 1 << 20;
+// The longest start of a line that is kept to tell a bare message prefix ("ERROR: ").
+constexpr qsizetype HeadLength = 16;
 
 } // namespace
 
@@ -42,18 +44,15 @@ void ConsoleWriter::Append(QStringView text) {
         while (returns < line.size() && line.at(line.size() - 1 - returns) == QLatin1Char('\r'))
             ++returns;
         const QStringView core = line.first(line.size() - returns);
-        if (!core.isEmpty()) {
-            const qsizetype lastReturn = core.lastIndexOf(QLatin1Char('\r'));
-            if (lastReturn >= 0 || m_pendingCr)
-                EraseCurrentLine();
-            m_pending += core.sliced(lastReturn + 1);
-            m_pendingCr = false;
-        }
+        if (!core.isEmpty())
+            AppendWithinLine(core);
         if (returns > 0)
             m_pendingCr = true; // the next character decides: a line feed keeps the line
         if (newline >= 0) {
             m_pending += QLatin1Char('\n');
             m_pendingCr = false;
+            m_head.clear();
+            m_headFull = false;
         }
     }
 
@@ -66,7 +65,55 @@ void ConsoleWriter::Append(QStringView text) {
     }
 }
 
+void ConsoleWriter::AppendWithinLine(QStringView core) {
+    const qsizetype lastReturn = core.lastIndexOf(QLatin1Char('\r'));
+    const qsizetype previous =
+        lastReturn > 0 ? core.lastIndexOf(QLatin1Char('\r'), lastReturn - 1) : -1;
+    if (lastReturn >= 0 && lastReturn - previous - 1 > HeadLength) {
+        // The line before the last carriage return is too long to be a bare message prefix, so
+        // that return erases it, and all before: the usual progress updates.
+        EraseCurrentLine();
+        AddToLine(core.sliced(lastReturn + 1));
+        m_pendingCr = false;
+        return;
+    }
+    bool returnBefore = m_pendingCr;
+    for (qsizetype start = 0;;) {
+        const qsizetype next = core.indexOf(QLatin1Char('\r'), start);
+        if (returnBefore && !AtBarePrefix())
+            EraseCurrentLine();
+        AddToLine(core.sliced(start, (next < 0 ? core.size() : next) - start));
+        if (next < 0)
+            break;
+        start = next + 1;
+        returnBefore = true;
+    }
+    m_pendingCr = false;
+}
+
+void ConsoleWriter::AddToLine(QStringView text) {
+    m_pending += text;
+    if (m_headFull)
+        return;
+    m_head += text.first(qMin(text.size(), HeadLength + 1 - m_head.size()));
+    if (m_head.size() > HeadLength) {
+        m_head.clear();
+        m_headFull = true;
+    }
+}
+
+bool ConsoleWriter::AtBarePrefix() const {
+    if (m_headFull)
+        return false;
+    QStringView head(m_head);
+    while (head.endsWith(QLatin1Char(' ')))
+        head.chop(1);
+    return head == QLatin1String("ERROR:") || head == QLatin1String("WARNING:");
+}
+
 void ConsoleWriter::EraseCurrentLine() {
+    m_head.clear();
+    m_headFull = false;
     const qsizetype lineStart = m_pending.lastIndexOf(QLatin1Char('\n'));
     if (lineStart >= 0) {
         m_pending.truncate(lineStart + 1);
@@ -87,11 +134,15 @@ void ConsoleWriter::AppendLine(const QString& text) {
     if (!m_console.document()->lastBlock().text().isEmpty())
         line.prepend(QLatin1Char('\n'));
     m_pending = line + QLatin1Char('\n');
+    m_head.clear();
+    m_headFull = false;
     Flush();
 }
 
 void ConsoleWriter::Clear() {
     m_pending.clear();
+    m_head.clear();
+    m_headFull = false;
     m_replaceLastLine = false;
     m_pendingCr = false;
     m_console.clear();

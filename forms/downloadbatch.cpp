@@ -2,6 +2,7 @@
 
 #include "downloadarguments.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
@@ -104,7 +105,18 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_runner->setExecutable(m_downloader);
     m_runner->setParameters(DownloadArguments::Build(choices.kind, choices.format, choices.level,
                                                      choices.folder, address));
-    m_runner->SetOnChunk(m_onOutput);
+    // A folder the downloader would expand is its working directory: made again when it was
+    // removed since it was chosen, as the downloader makes the folder of its output path.
+    const QString workingDirectory = DownloadArguments::WorkingDirectory(choices.folder);
+    if (!workingDirectory.isEmpty())
+        QDir().mkpath(workingDirectory);
+    m_runner->setWorkingDirectory(workingDirectory);
+    m_reason.Reset();
+    m_runner->SetOnChunk([this](TProcessEx& runner, const QString& chunk) {
+        m_reason.Feed(chunk);
+        if (m_onOutput)
+            m_onOutput(runner, chunk);
+    });
     m_runner->SetOnFailure(m_onFailure);
     connect(m_runner.get(), &TProcessEx::RunEnded, this, &DownloadBatch::RunEnded);
     m_runner->Launch();
@@ -122,10 +134,19 @@ void DownloadBatch::RunEnded() {
     } else if (code == -2) {
         m_problems << m_address + QLatin1String(": could not start");
     } else {
-        m_problems << m_address + QStringLiteral(": exit status %1").arg(code);
+        m_problems << m_address + QLatin1String(": ") + Reason(code);
     }
     ++m_index;
     ScheduleStep();
+}
+
+QString DownloadBatch::Reason(int code) const {
+    // The downloader's own words when it gave any, and what to do about a well-known cause.
+    const QString message = m_reason.LastError();
+    if (message.isEmpty())
+        return QStringLiteral("exit status %1").arg(code);
+    const QString hint = FailureReason::Hint(message);
+    return hint.isEmpty() ? message : message + QStringLiteral(" \u2014 ") + hint;
 }
 
 void DownloadBatch::Finish() {

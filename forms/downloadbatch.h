@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failurereason.h"
 #include "tprocessex.h"
 
 #include <QObject>
@@ -43,7 +44,8 @@ public:
     bool Stopped() const { return m_stopRequested; }
     bool Running() const { return m_started && !m_finished; }
     // "Done: N of M downloaded", then one line for each address that failed, was stopped or was
-    // not started, and why.
+    // not started, and why: for a failure, the downloader's last error message and, for a
+    // well-known cause, what to do; "exit status N" when it gave none.
     QStringList Summary() const;
 
     void Start();
@@ -66,6 +68,8 @@ private:
     void ScheduleStep();
     void DownloadOne(const QString& address, const Choices& choices);
     void RunEnded();
+    // Why the download under way failed with the status given.
+    QString Reason(int code) const;
     void Finish();
 
     const QStringList m_lines;
@@ -75,6 +79,7 @@ private:
     TProcessEx::FailureHandler m_onFailure;
     std::unique_ptr<TProcessEx> m_runner;
     QString m_address; // of the download under way
+    FailureReason m_reason;
     QStringList m_problems;
     int m_index = 0;
     int m_total = 0;

@@ -6,7 +6,7 @@
 // Steps:  out:TEXT  err:TEXT  (C escapes: \n \r \t \\ \0 \xHH)   sleep:MS   exit:N
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
 //         ignoreterm   grandchild:PIDFILE   pidfile:PATH   forever   kill:SIGNAL   closeout
-//         argexit (exits with N when the last argument holds "exit=N")
+//         argexit (exits with N when the last argument holds "exit=N")   cwd (prints CWD=<dir>)
 //         writeout (creates a file in the folder of the -o argument, as the downloader would; when
 //         it cannot, prints an ERROR line on standard error and exits with 1)
 
@@ -151,6 +151,10 @@ int Run(const std::vector<std::string>& steps, int argc, char** argv) {
             const std::string text = Unescape(value.substr(second + 1));
             for (long i = 0; i < count; ++i)
                 WriteAll(1, text);
+        } else if (name == "cwd") {
+            char buffer[4096];
+            if (getcwd(buffer, sizeof buffer))
+                WriteAll(1, "CWD=" + std::string(buffer) + "\n");
         } else if (name == "args") {
             for (int i = 1; i < argc; ++i)
                 WriteAll(1, "ARG=" + std::string(argv[i]) + "\n");

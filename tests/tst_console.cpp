@@ -37,6 +37,17 @@ private slots:
                                                    << "a\nb";
         QTest::newRow("earlier lines stay") << "one\ntwo\rTWO\nthree"
                                             << "one\nTWO\nthree";
+        QTest::newRow("cr after an error prefix keeps it") << "ERROR: \r[download] Got error\n"
+                                                           << "ERROR: [download] Got error\n";
+        QTest::newRow("cr after a warning prefix keeps it") << "WARNING:\r\r x"
+                                                            << "WARNING: x";
+        QTest::newRow("cr after a message erases it") << "ERROR: gone\rnew"
+                                                      << "new";
+        QTest::newRow("prefix after a progress line")
+            << "[download]  50.0% of 1.00MiB at 1.00MiB/s\rERROR: \rfailed\n"
+            << "ERROR: failed\n";
+        QTest::newRow("a longer word is no prefix") << "ERRORS: \rx"
+                                                    << "x";
         QTest::newRow("other controls are kept") << QString("a\tb\x01"
                                                             "c")
                                                  << QString("a\tb\x01"

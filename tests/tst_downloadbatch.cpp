@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const DownloadBatch::Choices Video720{"video", "MP4", "720", "/tmp/q"};
@@ -84,6 +86,20 @@ private slots:
         QCOMPARE(outcome.summary, (QStringList{"Done: 2 of 3 downloaded",
                                                "https://youtu.be/x?exit=3: exit status 3"}));
         QVERIFY(!outcome.stopped);
+    }
+
+    // A failure is summed up in the downloader's own words, with a hint for a known cause.
+    void failureGivesTheDownloadersReason() {
+        qputenv("QV_FAKE_SCRIPT",
+                "out:[download]  10.0% of 1MiB\\r\n"
+                "err:ERROR: \\r[download] Got error: HTTP Error 404: Not Found\\n\n"
+                "exit:1");
+        DownloadBatch batch({"https://youtu.be/gone"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        QCOMPARE(Run(batch).summary,
+                 (QStringList{"Done: 0 of 1 downloaded",
+                              u"https://youtu.be/gone: [download] Got error: HTTP Error 404: Not "
+                              u"Found \u2014 the video is not available"_s}));
     }
 
     void missingDownloaderIsReportedForEachAddress() {

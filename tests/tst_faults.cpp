@@ -277,18 +277,25 @@ private slots:
     void folderSpoiledAfterItWasChosen_data() {
         QTest::addColumn<QString>("spoil");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("hint");
         QTest::newRow("still there") << ""
+                                     << ""
                                      << "";
         QTest::newRow("removed") << "remove"
-                                 << "No such file or directory";
-        QTest::newRow("made read-only") << "read-only"
-                                        << "Permission denied";
+                                 << "No such file or directory"
+                                 << "";
+        QTest::newRow("made read-only")
+            << "read-only"
+            << "Permission denied"
+            << u" \u2014 check the folder: free space, and the right to write there"_s;
         QTest::newRow("replaced by a file") << "file"
-                                            << "Not a directory";
+                                            << "Not a directory"
+                                            << "";
     }
     void folderSpoiledAfterItWasChosen() {
         QFETCH(QString, spoil);
         QFETCH(QString, error);
+        QFETCH(QString, hint);
         if (spoil == QLatin1String("read-only") && ::geteuid() == 0)
             QSKIP("Permissions do not bind the superuser");
         const QString folder = m_dir->filePath(QStringLiteral("target"));
@@ -309,8 +316,11 @@ private slots:
             QCOMPARE(Printed(), QStringLiteral("Done: 1 of 1 downloaded\n"));
             QVERIFY(QFile::exists(folder + "/fakeproc-output.part"));
         } else {
-            QCOMPARE(Printed(), "ERROR: unable to open for writing: " + folder +
-                                    "/fakeproc-output.part: " + error + "\n" + FailedOne(1));
+            // The summary gives the downloader's reason, with a hint where the cause is known.
+            const QString reason =
+                "unable to open for writing: " + folder + "/fakeproc-output.part: " + error;
+            QCOMPARE(Printed(), "ERROR: " + reason + "\nError ! \nDone: 0 of 1 downloaded\n" +
+                                    Address + ": " + reason + hint + "\n");
         }
         VerifyGoesOn();
     }
@@ -345,14 +355,14 @@ private slots:
         address("address: very long", url + QString(100'000, QLatin1Char('a')));
         inFolder("folder: double quotes", "/tmp/a\" --exec \"touch MARK");
         inFolder("folder: backslash before a quote", "/tmp/a\\\" -o \"MARK\\");
-        inFolder("folder: command substitution", "/tmp/$(touch MARK)");
+        inFolder("folder: command substitution", "DIR/$(touch MARK)");
         inFolder("folder: backticks", "/tmp/`touch MARK`");
         inFolder("folder: semicolon, pipe and", "/tmp/a; touch MARK | x && touch MARK");
         inFolder("folder: line breaks", "/tmp/a\ntouch MARK\r\n");
         inFolder("folder: --exec", "--exec touch MARK");
         inFolder("folder: -o", "-o");
         inFolder("folder: --config-location", "--config-location=MARK");
-        inFolder("folder: percent signs", "/tmp/%(id)s%%%");
+        inFolder("folder: percent signs", "DIR/%(id)s%%%");
         inFolder("folder: non-ASCII", u"/tmp/\u00dcn\u00ef c\u00f8d\u00e9 \u2713"_s);
         inFolder("folder: very long", "/tmp/" + QString(4000, QChar(0x00e9)));
         inFolder("folder: empty", "");
@@ -362,18 +372,25 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, address);
         const QString mark = m_dir->filePath(QStringLiteral("mark"));
-        folder.replace(QLatin1String("MARK"), mark);
+        folder.replace(QLatin1String("MARK"), mark).replace(QLatin1String("DIR"), m_dir->path());
         address.replace(QLatin1String("MARK"), mark);
         Child<QComboBox>("save_as")->setCurrentIndex(kind);
         Child<QLineEdit>("folder_name")->setText(folder);
         QCOMPARE(Child<QLineEdit>("folder_name")->text(), folder);
+        SetScript(QStringLiteral("cwd\nexit:0"));
         QCOMPARE(RunBatch(address), QStringList());
 
-        const QString output = folder + "/%(title)s-%(id)s.%(ext)s";
+        // A folder the downloader would expand ("$", "%") is its working directory instead.
+        const bool expandable = folder.contains(u'$') || folder.contains(u'%');
+        const QString output =
+            (expandable ? QString() : folder + "/") + QStringLiteral("%(title)s-%(id)s.%(ext)s");
         const QStringList expected =
-            kind == 0 ? QStringList{"-o", output, "-f",
+            kind == 0 ? QStringList{"-o",
+                                    output,
+                                    "-f",
                                     "bestvideo[height<=2160][ext=mp4]+bestaudio[ext=m4a]/"
                                     "best[height<=2160]",
+                                    "--no-playlist",
                                     address}
                       : QStringList{"--extract-audio",
                                     "--audio-format",
@@ -382,8 +399,11 @@ private slots:
                                     "5",
                                     "-o",
                                     output,
+                                    "--no-playlist",
                                     address};
         QCOMPARE(Calls(), QList<QStringList>{expected});
+        if (expandable)
+            QVERIFY2(Printed().startsWith("CWD=" + folder + "\n"), qPrintable(Printed()));
         QVERIFY(!QFile::exists(mark));
         QVERIFY(Printed().endsWith("Done: 1 of 1 downloaded\n"));
     }

@@ -17,9 +17,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,6 +63,21 @@ QJsonObject Format(const QString& id, const QString& url, const QString& ext, co
         format.insert("width", height * 16 / 9);
     }
     return format;
+}
+
+// A port on 127.0.0.1 that the system gave out a moment ago and nothing listens at any more.
+int ClosedPort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = -1;
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(probe);
+    return port;
 }
 
 } // namespace
@@ -212,10 +235,20 @@ private slots:
         QVERIFY(WriteDescription("combined", "Single file",
                                  {Format("combined", base + "combined.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
+        const int port = ClosedPort();
+        QVERIFY(port > 0);
+        const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        QVERIFY(WriteDescription("refused", "Refused",
+                                 {Format("combined", refused + "combined.mp4", "mp4", "avc1",
+                                         "mp4a.40.2", CombinedHeight)}));
         QVERIFY(WriteDescription("gone", "Gone",
                                  {Format("combined", base + "missing.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
         qputenv("QV_OFFLINE_INFO_DIR", WorkPath(QStringLiteral("info")).toLocal8Bit());
+        // What a folder's name could expand to, were it expanded.
+        qputenv("FOO", "EXPANDED");
+        QVERIFY(QDir().mkpath(WorkPath(QStringLiteral("home"))));
+        qputenv("HOME", WorkPath(QStringLiteral("home")).toLocal8Bit());
     }
     void cleanupTestCase() {
         m_server.closeWriteChannel();
@@ -336,6 +369,11 @@ private slots:
         QCOMPARE(failed.takeLast(), QStringLiteral("Error ! "));
         QVERIFY2(failed.last().startsWith("ERROR: ") && failed.last().contains("404"),
                  qPrintable(transcripts[0]));
+        // The summary says why, in the downloader's words, and what that means.
+        QVERIFY2(transcripts[1].endsWith(
+                     "Done: 1 of 2 downloaded\nhttps://youtu.be/gone: " + failed.last().mid(7) +
+                     u" \u2014 the video is not available\n"_s),
+                 qPrintable(transcripts[1]));
 
         // The next address downloads; with only a single file offered, the selector falls back
         // to it.
@@ -343,6 +381,78 @@ private slots:
         QCOMPARE(Files(folder), QStringList{"Single file-combined.mp4"});
         QCOMPARE(Streams(folder + "/Single file-combined.mp4"),
                  (QStringList{"audio:aac", "video:" + QString::number(CombinedHeight)}));
+    }
+
+    // yt-dlp writes "ERROR: \r[download] Got error: ..." when the server refuses: the console keeps
+    // the prefix, and the summary names the cause.
+    void refusedConnectionIsExplained() {
+        const QString folder = NewFolder(QStringLiteral("refused"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/refused"));
+        QCOMPARE(transcripts.size(), 1);
+        const QStringList lines = transcripts[0].split(QLatin1Char('\n'));
+        const QStringList errors = lines.filter(QRegularExpression(QStringLiteral("^ERROR: \\S")));
+        QVERIFY2(errors.size() == 1 && errors[0].contains("Connection refused"),
+                 qPrintable(transcripts[0]));
+        QVERIFY2(lines.contains("https://youtu.be/refused: " + errors[0].mid(7) +
+                                u" \u2014 check the internet connection"_s),
+                 qPrintable(transcripts[0]));
+        QCOMPARE(Files(folder), QStringList());
+    }
+
+    // Audio needs ffmpeg to convert: without it on the search path, the summary says to install it.
+    void missingFfmpegIsExplained() {
+        const QString bin = WorkPath(QStringLiteral("bin-without-ffmpeg"));
+        QVERIFY(QDir().mkpath(bin));
+        for (const char* tool : {"bash", "yt-dlp"}) {
+            const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
+            QVERIFY(QFile::link(path, bin + "/" + QLatin1String(tool)) ||
+                    QFileInfo(bin + "/" + QLatin1String(tool)).exists());
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        const QString folder = NewFolder(QStringLiteral("no ffmpeg"));
+        QVERIFY(Choose(1, QStringLiteral("MP3-5-(best quality)"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        qputenv("PATH", path);
+        QCOMPARE(transcripts.size(), 1);
+        const QString summary =
+            transcripts[0].section(QStringLiteral("Done: 0 of 1 downloaded\n"), 1);
+        QVERIFY2(summary.startsWith("https://youtu.be/clip: ") && summary.contains("ffmpeg") &&
+                     summary.endsWith(u" \u2014 install ffmpeg\n"_s),
+                 qPrintable(transcripts[0]));
+    }
+
+    // Whatever the folder's name holds, the file lands in that folder and no other folder is made.
+    void filesLandInExactlyTheChosenFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("variable") << "$FOO dir";
+        QTest::newRow("variable in braces") << "${FOO}";
+        QTest::newRow("percent") << "100%";
+        QTest::newRow("double percent") << "a%%b";
+        QTest::newRow("template field") << "%(id)s dir";
+        QTest::newRow("tilde") << "~";
+        QTest::newRow("tilde and variable") << "~$FOO";
+        QTest::newRow("spaces and quotes") << "it's a \"quoted\" name";
+        QTest::newRow("non-ASCII") << u"vid\u00e9os \u2713 \u65e5\u672c"_s;
+    }
+    void filesLandInExactlyTheChosenFolder() {
+        QFETCH(QString, name);
+        const QString parent = WorkPath("folders/" + QString::number(QTest::currentDataTag()[0]) +
+                                        QString::number(qHash(name)));
+        const QString folder = parent + "/" + name;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].endsWith("Done: 1 of 1 downloaded\n"), qPrintable(transcripts[0]));
+        QCOMPARE(Files(folder), QStringList{ClipTitle + "-clip.mp4"});
+        QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{name});
+        QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(QDir(WorkPath(QStringLiteral("home"))).entryList(QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

@@ -127,7 +127,8 @@ private slots:
             const QString h = QLatin1String(height);
             QTest::newRow(qPrintable("MP4-" + h))
                 << 0 << "MP4-" + h + "-p"
-                << "/tmp/q" << url << QStringList{"-o", out, "-f", VideoSelector.arg(h), url};
+                << "/tmp/q" << url
+                << QStringList{"-o", out, "-f", VideoSelector.arg(h), "--no-playlist", url};
         }
         for (const char* format : {"MP3", "AAC", "OPUS"}) {
             for (const char* level : {"5-(best quality)", "7-(medium quality)"}) {
@@ -141,16 +142,21 @@ private slots:
                                    QString(QLatin1Char(level[0])),
                                    "-o",
                                    out,
+                                   "--no-playlist",
                                    url};
             }
         }
         const auto video = [&](const QString& folder, const QString& address) {
-            return QStringList{"-o", folder + "/%(title)s-%(id)s.%(ext)s", "-f",
-                               VideoSelector.arg("2160"), address};
+            return QStringList{"-o",
+                               folder + "/%(title)s-%(id)s.%(ext)s",
+                               "-f",
+                               VideoSelector.arg("2160"),
+                               "--no-playlist",
+                               address};
         };
         const QStringList folders{
             "/tmp/with space", "/tmp/quo\"te", "/tmp/Ünï cødé ✓", "/tmp/trailing/", "/",
-            "/tmp/$(id)`id`;x"};
+            "/tmp/`id`;x"};
         for (const QString& folder : folders)
             QTest::newRow(qPrintable("folder " + folder))
                 << 0 << "MP4-2160-p" << folder << url << video(folder, url);
@@ -203,7 +209,7 @@ private slots:
         const QString expected = "Executing: " + m_form->Downloader() +
                                  " -o \"/tmp/a b/%(title)s-%(id)s.%(ext)s\" -f " +
                                  VideoSelector.arg("2160") +
-                                 " https://youtu.be/two (working dir: )\n"
+                                 " --no-playlist https://youtu.be/two (working dir: )\n"
                                  "first\n[download] h\u00e9 done\nError ! \n"
                                  "Done: 0 of 2 downloaded\n"
                                  "https://youtu.be/one: exit status 1\n"

@@ -17,10 +17,17 @@
 namespace {
 
 // The model: a list of lines. A line break ("\n", or "\r\n") starts a new line; a carriage return
-// followed by anything else empties the current line, so that what follows replaces it; a
-// carriage return at the end changes nothing yet. A text document also starts a new line at its
+// followed by anything else empties the current line, so that what follows replaces it, unless the
+// line holds nothing but "ERROR:" or "WARNING:" and spaces; a carriage return at the end changes
+// nothing yet. A text document also starts a new line at its
 // paragraph separators, which the model takes as line breaks too. The lines are joined by the
 // paragraph separator, as in the document's raw text.
+bool BarePrefix(QString line) {
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line == u"ERROR:" || line == u"WARNING:";
+}
+
 QString Model(const QString& output) {
     QStringList lines{QString()};
     bool carriageReturn = false;
@@ -31,7 +38,7 @@ QString Model(const QString& output) {
         }
         const bool lineBreak =
             c == u'\n' || c == QChar::ParagraphSeparator || c == u'\xfdd0' || c == u'\xfdd1';
-        if (carriageReturn && !lineBreak)
+        if (carriageReturn && !lineBreak && !BarePrefix(lines.last()))
             lines.last().clear();
         carriageReturn = false;
         if (lineBreak)

@@ -1,0 +1,121 @@
+#include "failurereason.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Error messages are a line or two; only the start of a longer line is kept.
+constexpr qsizetype MaxLine = 2000;
+// Enough of a line to tell whether it starts with "ERROR:", behind a colour code too.
+constexpr qsizetype DecidingLength = 16;
+
+// What to do about well-known causes, by what the message says. The one table of them.
+struct Cause {
+    const char* pattern; // matched case-insensitively
+    const char* hint;
+};
+const Cause Causes[] = {
+    {R"(No space left|Permission denied|Read-only file system)",
+     "check the folder: free space, and the right to write there"},
+    {R"(ff(mpeg|probe)( and ff(mpeg|probe))? (is )?not found)", "install ffmpeg"},
+    {R"(HTTP Error 403|Sign in to confirm|Unable to extract|No supported JavaScript runtime)",
+     "the downloader is probably out of date: update it (About > Update downloader)"},
+    {R"(HTTP Error 404|Video unavailable|Private video)", "the video is not available"},
+    {R"(Network is unreachable|No route to host|Name or service not known|Temporary failure in )"
+     R"(name resolution|getaddrinfo failed|Failed to resolve|Connection refused|timed? ?out)",
+     "check the internet connection"},
+};
+
+const QString Prefix = QStringLiteral("ERROR:");
+
+// Without the colour codes that a downloader told to colour its output puts around "ERROR:".
+QString WithoutColour(QStringView line) {
+    static const QRegularExpression codes(QStringLiteral("\x1b\\[[0-9;]*m"));
+    QString text = line.toString();
+    if (text.contains(QLatin1Char('\x1b')))
+        text.remove(codes);
+    return text;
+}
+
+} // namespace
+
+void FailureReason::Feed(QStringView output) {
+    // An error line starts at a line feed or at a carriage return (the text after it is what a
+    // terminal shows), and ends at a line feed only: a carriage return inside it belongs to it.
+    // Only the start of any other line or piece of one is looked at, so that a flood of progress
+    // lines costs next to nothing here.
+    while (!output.isEmpty()) {
+        qsizetype end = 0;
+        while (end < output.size() && output[end] != u'\r' && output[end] != u'\n')
+            ++end;
+        Take(output.first(end));
+        if (end == output.size())
+            return;
+        if (output[end] == u'\n') {
+            const QString message = ErrorMessage(m_line);
+            if (!message.isEmpty())
+                m_lastError = message;
+            m_state = State::Undecided;
+            m_line.clear();
+        } else if (m_state == State::Error || IsErrorLine(m_line)) {
+            m_state = State::Error;
+            Take(u" ");
+        } else {
+            m_state = State::Undecided;
+            m_line.clear();
+        }
+        output = output.sliced(end + 1);
+    }
+}
+
+void FailureReason::Take(QStringView text) {
+    if (m_state == State::Other)
+        return;
+    if (m_state == State::Undecided && m_line.isEmpty() && text.size() >= DecidingLength &&
+        !text.startsWith(u'\x1b')) {
+        // Decided without a copy: the usual case.
+        if (!text.startsWith(Prefix)) {
+            m_state = State::Other;
+            return;
+        }
+    }
+    m_line += text.first(qMin(text.size(), qMax<qsizetype>(0, MaxLine - m_line.size())));
+    if (m_state == State::Undecided && m_line.size() >= DecidingLength) {
+        m_state = IsErrorLine(m_line) ? State::Error : State::Other;
+        if (m_state == State::Other)
+            m_line.clear();
+    }
+}
+
+bool FailureReason::IsErrorLine(QStringView line) {
+    return WithoutColour(line.first(qMin(line.size(), DecidingLength))).startsWith(Prefix);
+}
+
+void FailureReason::Reset() {
+    m_line.clear();
+    m_state = State::Undecided;
+    m_lastError.clear();
+}
+
+QString FailureReason::LastError() const {
+    // A last line without its line feed counts too.
+    const QString unfinished = ErrorMessage(m_line);
+    return unfinished.isEmpty() ? m_lastError : unfinished;
+}
+
+QString FailureReason::ErrorMessage(QStringView line) {
+    QString text = WithoutColour(line);
+    if (!text.startsWith(Prefix))
+        return {};
+    return text.mid(Prefix.size()).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+}
+
+QString FailureReason::Hint(const QString& message) {
+    for (const Cause& cause : Causes) {
+        const QRegularExpression pattern(QLatin1String(cause.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(message).hasMatch())
+            return QLatin1String(cause.hint);
+    }
+    return {};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Why a download failed, in the downloader's own words: yt-dlp ends a failure with a line
+// "ERROR: message" (some messages start with a carriage return, as in "ERROR: \r[download] Got
+// error: ..."). Follows the output however it is split into reads and keeps the last such line,
+// and knows, for well-known causes, what the person can do about it.
+class FailureReason {
+public:
+    void Feed(QStringView output);
+    void Reset();
+    // The last error message, tidied: on one line, without carriage returns or the "ERROR:"
+    // prefix; empty when there was none.
+    QString LastError() const;
+
+    // The message of an "ERROR:" line, tidied; empty for any other line.
+    static QString ErrorMessage(QStringView line);
+    // A short hint for a message of a well-known cause, or empty.
+    static QString Hint(const QString& message);
+
+private:
+    // Whether the current line (since a line feed or a carriage return) is an error line.
+    enum class State { Undecided, Error, Other };
+
+    void Take(QStringView text);
+    static bool IsErrorLine(QStringView line);
+
+    QString m_line; // the current line, while it is or may be an error line (bounded)
+    State m_state = State::Undecided;
+    QString m_lastError;
+};

@@ -1,0 +1,107 @@
+// The reason of a failed download, read from the downloader's output, and the hints for
+// well-known causes.
+
+#include "failurereason.h"
+
+#include <QTest>
+
+class TestFailureReason : public QObject {
+    Q_OBJECT
+private slots:
+    void lastErrorMessage_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("none") << "[download] 100% of 1MiB\nWARNING: slow\n"
+                              << "";
+        QTest::newRow("the last of several")
+            << "ERROR: first\n[info] more\nERROR: unable to download video data: HTTP Error 404: "
+               "Not Found\n"
+            << "unable to download video data: HTTP Error 404: Not Found";
+        QTest::newRow("carriage return after the prefix")
+            << "ERROR: \r[download] Got error: Connection refused. Giving up after 10 retries\n"
+            << "[download] Got error: Connection refused. Giving up after 10 retries";
+        QTest::newRow("after a progress line, without a line feed")
+            << "[download]  45.0% of 1MiB at 1MiB/s\rERROR: Postprocessing: ffprobe and ffmpeg "
+               "not found"
+            << "Postprocessing: ffprobe and ffmpeg not found";
+        QTest::newRow("in colour") << "\x1b[0;31mERROR:\x1b[0m [youtube] x: Private video\n"
+                                   << "[youtube] x: Private video";
+        QTest::newRow("bare prefix") << "ERROR: \n"
+                                     << "";
+        QTest::newRow("not at the start of the line") << "see ERROR: x\n"
+                                                      << "";
+        QTest::newRow("very long") << "ERROR: " + QString(5000, QLatin1Char('x')) + "\n"
+                                   << QString(1993, QLatin1Char('x'));
+    }
+    // The same reason however the output is split into reads.
+    void lastErrorMessage() {
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        for (qsizetype cut = 0; cut <= output.size();
+             cut += qMax<qsizetype>(1, output.size() / 40)) {
+            FailureReason parser;
+            parser.Feed(QStringView(output).first(cut));
+            parser.Feed(QStringView(output).sliced(cut));
+            QCOMPARE(parser.LastError(), reason);
+        }
+        FailureReason parser;
+        for (const QChar c : output)
+            parser.Feed(QStringView(&c, 1));
+        QCOMPARE(parser.LastError(), reason);
+        parser.Reset();
+        QCOMPARE(parser.LastError(), QString());
+    }
+
+    void hints_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("hint");
+        const QString connection = QStringLiteral("check the internet connection");
+        const QString update = QStringLiteral(
+            "the downloader is probably out of date: update it (About > Update downloader)");
+        const QString unavailable = QStringLiteral("the video is not available");
+        const QString folder =
+            QStringLiteral("check the folder: free space, and the right to write there");
+        QTest::newRow("refused") << "[generic] x: Unable to download webpage: <urlopen error "
+                                    "[Errno 111] Connection refused>"
+                                 << connection;
+        QTest::newRow("name") << "Unable to download webpage: <urlopen error [Errno -2] Name or "
+                                 "service not known>"
+                              << connection;
+        QTest::newRow("resolution") << "<urlopen error [Errno -3] Temporary failure in name "
+                                       "resolution>"
+                                    << connection;
+        QTest::newRow("timed out")
+            << "[download] Got error: The read operation timed out" << connection;
+        QTest::newRow("no network")
+            << "<urlopen error [Errno 101] Network is unreachable>" << connection;
+        QTest::newRow("403") << "unable to download video data: HTTP Error 403: Forbidden"
+                             << update;
+        QTest::newRow("sign in") << "[youtube] x: Sign in to confirm you're not a bot" << update;
+        QTest::newRow("extract") << "[youtube] x: Unable to extract uploader id" << update;
+        QTest::newRow("JavaScript") << "No supported JavaScript runtime could be found" << update;
+        QTest::newRow("ffmpeg") << "Postprocessing: ffprobe and ffmpeg not found. Please install"
+                                << "install ffmpeg";
+        QTest::newRow("ffmpeg alone") << "ffmpeg is not found"
+                                      << "install ffmpeg";
+        QTest::newRow("404") << "unable to download video data: HTTP Error 404: Not Found"
+                             << unavailable;
+        QTest::newRow("unavailable") << "[youtube] x: Video unavailable" << unavailable;
+        QTest::newRow("private") << "[youtube] x: Private video. Sign in if you've been granted "
+                                    "access"
+                                 << unavailable;
+        QTest::newRow("full disk")
+            << "unable to write data: [Errno 28] No space left on device" << folder;
+        QTest::newRow("permission")
+            << "unable to open for writing: [Errno 13] Permission denied" << folder;
+        QTest::newRow("unknown") << "Requested format is not available"
+                                 << "";
+    }
+    void hints() {
+        QFETCH(QString, message);
+        QFETCH(QString, hint);
+        QCOMPARE(FailureReason::Hint(message), hint);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFailureReason)
+#include "tst_failurereason.moc"
