@@ -3,13 +3,14 @@
 #include "fitfont.h"
 #include "qualitycatalogue.h"
 #include "siteaddresses.h"
+#include "tform2.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +25,11 @@
 namespace {
 
 const QString Title = QStringLiteral("Quorvane");
+// The downloader is asked for its version a moment after the window is up: starting a process
+// must not hold up the window's first paint.
+constexpr int CheckDelayMs = 200;
+// Of an update's output, as much is kept as its advice needs.
+constexpr qsizetype MaxUpdateOutput = 64 * 1024;
 
 // "Segoe UI" at 16 pixels, or the system's nearest face.
 QFont FontA() {
@@ -31,6 +37,23 @@ QFont FontA() {
     font.setFamilies({QStringLiteral("Segoe UI")});
     font.setPixelSize(16);
     return font;
+}
+
+// What to do when the downloader could not update itself, from what it said.
+QStringList UpdateAdvice(const QString& output) {
+    const QString pipx = QStringLiteral(
+        "Install a current yt-dlp for your user with pipx (pipx install yt-dlp) and run "
+        "scripts/run; see \"When downloads fail\" in the README.");
+    if (output.contains(QLatin1String("Use that to update")) ||
+        output.contains(QLatin1String("package manager")))
+        return {QStringLiteral("This yt-dlp was installed by a package manager or pip and cannot "
+                               "update itself."),
+                pipx};
+    if (output.contains(QLatin1String("Unable to obtain version info")))
+        return {QStringLiteral("yt-dlp could not find out its newest version: there is no "
+                               "internet connection, or this yt-dlp cannot update itself."),
+                pipx};
+    return {QStringLiteral("The update failed; what yt-dlp said is above."), pipx};
 }
 
 // A caption as it shows, without the marker of its mnemonic.
@@ -69,12 +92,13 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem3, &QAction::triggered, this, &TForm1::MenuItem3Click);
     connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
     // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this] {
-            if (!m_batch)
+            if (!m_batch && !m_update)
                 StartBatch();
         });
     }
@@ -110,6 +134,7 @@ bool TForm1::event(QEvent* event) {
         m_activated = true;
         CentreOnScreen();
         FormActivate();
+        QTimer::singleShot(CheckDelayMs, this, &TForm1::CheckDownloader);
     }
     return QMainWindow::event(event);
 }
@@ -157,6 +182,12 @@ void TForm1::MenuItem1Click() {
     close();
 }
 
+void TForm1::SetAboutWindow(TForm2* about) {
+    m_about = about;
+    if (m_about && m_check)
+        m_about->SetDownloader(m_check->Description());
+}
+
 void TForm1::MenuItem3Click() {
     // Modal to the person; the batch, driven by events, goes on behind it.
     if (m_about)
@@ -172,6 +203,8 @@ void TForm1::MenuItem5Click() {
 }
 
 void TForm1::startdownClick() {
+    if (m_update)
+        return; // no batch while the downloader updates itself
     if (!m_batch) {
         StartBatch();
         return;
@@ -219,6 +252,7 @@ void TForm1::StartBatch() {
             [this](bool success) { m_progress->Finish(success); });
     connect(m_batch.get(), &DownloadBatch::Finished, this, &TForm1::BatchEnded);
     m_batchClock.start();
+    m_consoleUsed = true;
     SetBatchRunning(true);
     m_batch->Start();
 }
@@ -281,6 +315,72 @@ void TForm1::SetBatchRunning(bool running) {
     ui->startdown->setText(running ? QStringLiteral("&Stop") : QStringLiteral("&Start Download"));
     if (!running)
         setWindowTitle(Title);
+    EnableCommands();
+}
+
+void TForm1::EnableCommands() {
+    ui->startdown->setEnabled(!m_update);
+    ui->MenuItem6->setEnabled(!m_batch && !m_update);
+}
+
+void TForm1::CheckDownloader() {
+    if (!m_check) {
+        m_check = std::make_unique<DownloaderCheck>(m_downloader);
+        connect(m_check.get(), &DownloaderCheck::Finished, this, &TForm1::ShowDownloaderCheck);
+    }
+    m_check->Start();
+    if (m_about)
+        m_about->SetDownloader(m_check->Description());
+}
+
+void TForm1::ShowDownloaderCheck() {
+    if (m_about)
+        m_about->SetDownloader(m_check->Description());
+    const QStringList notice = m_check->Notice(QDate::currentDate());
+    // At start the console says what needs doing, unless a batch has begun to use it; after an
+    // update it says which downloader there is now.
+    const bool afterUpdate = std::exchange(m_reportCheck, false);
+    if (afterUpdate)
+        m_console->AppendLine(m_check->Description());
+    if (afterUpdate || !m_consoleUsed) {
+        for (const QString& line : notice)
+            m_console->AppendLine(line);
+    }
+    emit DownloaderChecked();
+    if (afterUpdate)
+        emit UpdateFinished();
+}
+
+void TForm1::MenuItem6Click() {
+    if (m_batch || m_update)
+        return;
+    m_consoleUsed = true;
+    m_console->Clear();
+    m_update = std::make_unique<TProcessEx>(this);
+    m_update->setExecutable(m_downloader);
+    m_update->setParameters({QStringLiteral("-U")});
+    auto output = std::make_shared<QString>();
+    m_update->SetOnChunk([this, output](TProcessEx& runner, const QString& chunk) {
+        if (output->size() < MaxUpdateOutput)
+            *output += chunk;
+        RunnerOutput(runner, chunk);
+    });
+    m_update->SetOnFailure([this](TProcessEx& runner) { RunnerFailure(runner); });
+    connect(m_update.get(), &TProcessEx::RunEnded, this, [this, output] { UpdateEnded(*output); });
+    EnableCommands();
+    m_update->Launch();
+}
+
+void TForm1::UpdateEnded(const QString& output) {
+    if (m_update->ResultCode() != 0) {
+        for (const QString& line : UpdateAdvice(output))
+            m_console->AppendLine(line);
+    }
+    // It is still emitting the signal that brought us here.
+    m_update.release()->deleteLater();
+    EnableCommands();
+    m_reportCheck = true;
+    CheckDownloader();
 }
 
 void TForm1::QuitNow(int status) {

@@ -2,6 +2,7 @@
 
 #include "consolewriter.h"
 #include "downloadbatch.h"
+#include "downloadercheck.h"
 #include "progressview.h"
 
 #include <QElapsedTimer>
@@ -10,7 +11,7 @@
 
 #include <memory>
 
-class QDialog;
+class TForm2;
 class TProcessEx;
 namespace Ui {
 class TForm1;
@@ -25,11 +26,14 @@ public:
     ~TForm1() override;
 
     // The About window that "About software" shows.
-    void SetAboutWindow(QDialog* about) { m_about = about; }
+    void SetAboutWindow(TForm2* about);
     // utils/vtq beside the program; tests point it elsewhere.
     QString Downloader() const { return m_downloader; }
     void SetDownloader(const QString& path) { m_downloader = path; }
     bool BatchRunning() const { return m_batch != nullptr; }
+    bool UpdateRunning() const { return m_update != nullptr; }
+    // Which downloader runs: asked a moment after the window is first shown, and after an update.
+    const DownloaderCheck* Check() const { return m_check.get(); }
 
     // The user's Desktop folder; the home folder when the system has none.
     static QString SpecialFolderPath();
@@ -45,6 +49,8 @@ public slots:
     void MenuItem3Click();
     void MenuItem4Click();
     void MenuItem5Click();
+    // "Update downloader": the downloader updates itself (`utils/vtq -U`), then is asked again.
+    void MenuItem6Click();
     void startdownClick();
     // Ends the batch under way: stops the running downloader and starts no further address.
     void StopBatch();
@@ -55,6 +61,10 @@ public slots:
 signals:
     // A batch has ended and its summary is in the console.
     void BatchFinished();
+    // The downloader has been asked which version it is (Check() tells the answer).
+    void DownloaderChecked();
+    // An update has ended and its outcome is in the console.
+    void UpdateFinished();
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +79,11 @@ private:
     void DownloadStarting(int number, const QString& address);
     void BatchEnded();
     void SetBatchRunning(bool running);
+    void CheckDownloader();
+    void ShowDownloaderCheck();
+    void UpdateEnded(const QString& output);
+    // Start and update exclude each other.
+    void EnableCommands();
     void RunnerOutput(TProcessEx& runner, const QString& chunk);
     void RunnerFailure(TProcessEx& runner);
     void ExploreFolder(const QString& path);
@@ -78,12 +93,16 @@ private:
     std::unique_ptr<ConsoleWriter> m_console;
     std::unique_ptr<ProgressView> m_progress;
     std::unique_ptr<DownloadBatch> m_batch;
+    std::unique_ptr<DownloaderCheck> m_check;
+    std::unique_ptr<TProcessEx> m_update;
     // Fields 1 and 2 of the quality label a download uses.
     QStringList QualityParts;
     QString m_downloader;
-    QDialog* m_about = nullptr;
+    TForm2* m_about = nullptr;
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
+    bool m_consoleUsed = false; // a batch or an update has written to it
+    bool m_reportCheck = false; // the next check's outcome goes to the console in full
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked
 };

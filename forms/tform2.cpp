@@ -54,6 +54,7 @@ TForm2::TForm2(QWidget* parent)
     ui->version->setFont(FontB());
     ui->Label2->setFont(FitFont(Tahoma(13), ui->Label2->text(), ui->Label2->width()));
     ui->Label3->setFont(FitFont(Tahoma(13), ui->Label3->text(), ui->Label3->width()));
+    ui->downloader->setFont(Tahoma(13));
 
     const QString caption = QStringLiteral("Our website : ");
     const QString address = SiteAddresses::SecureHomePage();
@@ -83,6 +84,17 @@ void TForm2::showEvent(QShowEvent* event) {
     const QWidget* anchor = parentWidget() ? parentWidget() : this;
     if (const QScreen* screen = anchor->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+void TForm2::SetDownloader(const QString& description) {
+    // A long path is shortened in its middle; the whole text stays in the tooltip and for screen
+    // readers.
+    const QFont font = FitFont(Tahoma(13), description, ui->downloader->width());
+    ui->downloader->setFont(font);
+    ui->downloader->setText(
+        QFontMetrics(font).elidedText(description, Qt::ElideMiddle, ui->downloader->width()));
+    ui->downloader->setToolTip(description);
+    ui->downloader->setAccessibleName(description);
 }
 
 void TForm2::FormActivate() {

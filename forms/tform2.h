@@ -19,6 +19,9 @@ public:
     // The program's own version as four dotted numbers; "0.0.0.0" when it cannot be read.
     static QString FileVersionText();
 
+    // Which downloader runs, as the main window found it out.
+    void SetDownloader(const QString& description);
+
 public slots:
     void FormActivate();
 

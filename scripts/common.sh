@@ -51,3 +51,21 @@ newest_ytdlp() {
     done < <(type -ap yt-dlp)
     [[ -n $best ]] && printf '%s\n' "$best"
 }
+
+# Warns when the yt-dlp version given (a release date such as 2023.03.04) is more than 90 days old,
+# yt-dlp's own threshold for calling itself old: sites change often, and an old yt-dlp fails on
+# them. Changes nothing on the system.
+warn_if_old_ytdlp() {
+    local version=$1 released age
+    [[ $version =~ ^([0-9]{4})\.([0-9]{2})\.([0-9]{2}) ]] || return 0
+    released=$(date -d "${BASH_REMATCH[1]}-${BASH_REMATCH[2]}-${BASH_REMATCH[3]}" +%s) || return 0
+    age=$((($(date +%s) - released) / 86400))
+    ((age > 90)) || return 0
+    cat >&2 <<WARNING
+Warning: yt-dlp $version is $age days old. Video sites change often, and an old yt-dlp fails on
+them. Get a current one for your user, then run scripts/run again:
+    sudo apt-get install pipx && pipx ensurepath && pipx install yt-dlp
+On Debian 13 the trixie-backports suite carries a current one:
+    sudo apt-get install -t trixie-backports yt-dlp
+WARNING
+}

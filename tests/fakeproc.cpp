@@ -3,6 +3,10 @@
 // its own arguments. When QV_FAKE_RECORD names a file, it first appends its arguments to it as
 // one JSON array per line.
 //
+// Asked `--version` alone, it answers as QV_FAKE_VERSION says, and does nothing else: a version
+// such as 2023.03.04 (today's date when unset), "silent" (never answers, ignores SIGTERM), or
+// "broken" (says so on standard error and exits with 1).
+//
 // Steps:  out:TEXT  err:TEXT  (C escapes: \n \r \t \\ \0 \xHH)   sleep:MS   exit:N
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
 //         ignoreterm   grandchild:PIDFILE   pidfile:PATH   forever   kill:SIGNAL   closeout
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -200,9 +205,32 @@ int Run(const std::vector<std::string>& steps, int argc, char** argv) {
     return 0;
 }
 
+int Version() {
+    const char* answer = std::getenv("QV_FAKE_VERSION");
+    if (answer && std::strcmp(answer, "silent") == 0) {
+        std::signal(SIGTERM, SIG_IGN);
+        SleepForever();
+    }
+    if (answer && std::strcmp(answer, "broken") == 0) {
+        WriteAll(2, "broken: cannot run\n");
+        return 1;
+    }
+    if (answer) {
+        WriteAll(1, std::string(answer) + "\n");
+        return 0;
+    }
+    char today[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(today, sizeof today, "%Y.%m.%d", std::localtime(&now));
+    WriteAll(1, std::string(today) + "\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+        return Version();
     if (const char* record = std::getenv("QV_FAKE_RECORD"))
         Record(record, argc, argv);
     std::vector<std::string> steps;

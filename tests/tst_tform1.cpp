@@ -5,12 +5,15 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyleHints>
 
 #include <stdexcept>
@@ -622,6 +625,100 @@ private slots:
         QVERIFY(value);
         QCOMPARE(value->currentValue().toInt(), 45);
         QCOMPARE(value->maximumValue().toInt(), 100);
+    }
+
+    // At start the console says what needs doing about an old or missing downloader.
+    void startNoticeAboutTheDownloader_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("current") << "" << false << "";
+        QTest::newRow("old") << "2023.03.04" << false << "The downloader (yt-dlp 2023.03.04) is ";
+        QTest::newRow("missing") << "" << true << "There is no downloader at /nonexistent/vtq";
+    }
+    void startNoticeAboutTheDownloader() {
+        QFETCH(QString, version);
+        QFETCH(bool, missing);
+        QFETCH(QString, first);
+        CloseForm();
+        if (!version.isEmpty())
+            qputenv("QV_FAKE_VERSION", version.toUtf8());
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<TForm1>();
+        if (missing)
+            m_form->SetDownloader(QStringLiteral("/nonexistent/vtq"));
+        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
+        m_form->show();
+        QVERIFY(checked.wait(10000));
+        qunsetenv("QV_FAKE_VERSION");
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        if (first.isEmpty()) {
+            QCOMPARE(Console(), QStringLiteral("Console"));
+            return;
+        }
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("Console"));
+        QVERIFY2(lines[1].startsWith(first), qPrintable(lines[1]));
+        QVERIFY2(lines[2].contains(QLatin1String("README")), qPrintable(lines[2]));
+    }
+
+    // "Update downloader" runs `utils/vtq -U` with its output in the console, says what to do
+    // when the downloader cannot update itself, then asks its version again. Update and batch
+    // exclude each other.
+    void updateDownloader_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("advice"); // the start of the advice, if any
+        QTest::newRow("updated") << "out:Updated yt-dlp to stable@2026.12.06\\n\nexit:0"
+                                 << "";
+        QTest::newRow("installed by pip")
+            << "sleep:300\nerr:ERROR: You installed yt-dlp with pip or using the wheel from PyPi; "
+               "Use that to update\\n\nexit:1"
+            << "This yt-dlp was installed by a package manager or pip and cannot update itself.";
+        QTest::newRow("offline")
+            << "err:ERROR: Unable to obtain version info; Please try again later\\n\nexit:1"
+            << "yt-dlp could not find out its newest version";
+    }
+    void updateDownloader() {
+        QFETCH(QString, script);
+        QFETCH(QString, advice);
+        auto* update = Child<QAction>("MenuItem6");
+        auto* start = Child<QPushButton>("startdown");
+        // Not during a batch.
+        SetScript(QStringLiteral("sleep:300\nexit:0"));
+        bool updateEnabledDuringBatch = true;
+        QTimer::singleShot(100, m_form.get(),
+                           [&] { updateEnabledDuringBatch = update->isEnabled(); });
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QVERIFY(!updateEnabledDuringBatch);
+        QVERIFY(update->isEnabled());
+        QFile::remove(RecordPath());
+
+        SetScript(script);
+        QSignalSpy finished(m_form.get(), &TForm1::UpdateFinished);
+        update->trigger();
+        QVERIFY(m_form->UpdateRunning());
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!update->isEnabled());
+        m_form->startdownClick(); // no batch during an update
+        QVERIFY(!m_form->BatchRunning());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(start->isEnabled() && update->isEnabled());
+        QCOMPARE(Calls(), QList<QStringList>{{"-U"}});
+
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        QVERIFY2(lines[0].startsWith("Executing: " + m_form->Downloader() + " -U"),
+                 qPrintable(Console()));
+        QVERIFY2(lines.filter(QLatin1String("Downloader: yt-dlp ")).size() == 1,
+                 qPrintable(Console()));
+        if (advice.isEmpty()) {
+            QVERIFY2(!Console().contains("Error ! "), qPrintable(Console()));
+        } else {
+            QVERIFY2(lines.contains(QStringLiteral("Error ! ")), qPrintable(Console()));
+            QVERIFY2(!lines.filter(QRegularExpression("^" + QRegularExpression::escape(advice)))
+                          .isEmpty(),
+                     qPrintable(Console()));
+            QVERIFY2(Console().contains("pipx install yt-dlp"), qPrintable(Console()));
+        }
     }
 
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn() {

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -88,6 +90,15 @@ private slots:
         });
         QCOMPARE(modalWidget, m_form2);
         QVERIFY(modal);
+    }
+
+    void aboutWindowNamesTheDownloader() {
+        QSignalSpy checked(m_form1.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checked.wait(10000));
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
+        QString shown;
+        OpenAbout([&] { shown = Child<QLabel>(m_form2, "downloader")->text(); });
+        QCOMPARE(shown, "Downloader: yt-dlp " + today);
     }
 
     void aboutWindowLayout() {

@@ -1,0 +1,156 @@
+#include "downloadercheck.h"
+
+#include "eprocess.h"
+#include "tprocess.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace std::chrono_literals;
+
+DownloaderCheck::DownloaderCheck(QString downloader, QObject* parent)
+    : QObject(parent)
+    , m_downloader(std::move(downloader)) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &DownloaderCheck::GiveUp);
+}
+
+DownloaderCheck::~DownloaderCheck() {
+    if (m_process)
+        m_process->stop(0ms); // a version query needs no grace
+}
+
+void DownloaderCheck::Start() {
+    if (m_process)
+        return;
+    m_outcome = Outcome::Unknown;
+    m_version.clear();
+    m_detail.clear();
+    const QFileInfo file(m_downloader);
+    if (!file.exists()) {
+        End(Outcome::Missing);
+        return;
+    }
+    if (!file.isExecutable() || file.isDir()) {
+        End(Outcome::CannotRun);
+        return;
+    }
+    m_process = std::make_unique<TProcess>(this);
+    m_process->setExecutable(m_downloader);
+    m_process->setParameters({QStringLiteral("--version")});
+    m_process->setOptions(TProcess::Option::UsePipes | TProcess::Option::StderrToOutput);
+    m_process->setShowWindow(TProcess::ShowWindow::Hide);
+    connect(m_process.get(), &TProcess::finished, this, &DownloaderCheck::Answered);
+    try {
+        m_process->execute();
+    } catch (const EProcess&) {
+        End(Outcome::CannotRun);
+        return;
+    }
+    m_timer.start(AnswerTime);
+}
+
+void DownloaderCheck::Answered() {
+    if (m_outcome == Outcome::NoAnswer) {
+        End(Outcome::NoAnswer);
+        return;
+    }
+    QByteArray output;
+    char buffer[4096];
+    for (qint64 count; (count = m_process->readOutput(buffer, sizeof buffer)) > 0;)
+        output.append(buffer, count);
+    const QString first = QString::fromUtf8(output).trimmed().section(QLatin1Char('\n'), 0, 0);
+    if (m_process->exitStatus() == 0 && !first.isEmpty()) {
+        m_version = first.trimmed();
+        End(Outcome::Answered);
+    } else {
+        m_detail = first.trimmed();
+        End(Outcome::CannotRun);
+    }
+}
+
+void DownloaderCheck::GiveUp() {
+    m_outcome = Outcome::NoAnswer;
+    m_process->killGroup(); // Answered() follows once it is gone
+}
+
+void DownloaderCheck::End(Outcome outcome) {
+    m_timer.stop();
+    m_outcome = outcome;
+    if (m_process) {
+        m_process->stop(0ms);               // a helper it left behind goes too
+        m_process.release()->deleteLater(); // it is still emitting the signal that brought us here
+    }
+    emit Finished();
+}
+
+QDate DownloaderCheck::ReleaseDate(const QString& version) {
+    static const QRegularExpression date(
+        QStringLiteral("^(\\d{4})\\.(\\d{2})\\.(\\d{2})(\\.\\d+)?$"));
+    const QRegularExpressionMatch match = date.match(version);
+    if (!match.hasMatch())
+        return {};
+    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+}
+
+QString DownloaderCheck::Name() const {
+    const QFileInfo file(m_downloader);
+    if (file.isSymLink()) {
+        const QString target = QFileInfo(file.symLinkTarget()).fileName();
+        if (!target.isEmpty())
+            return target;
+    }
+    return QStringLiteral("yt-dlp");
+}
+
+QString DownloaderCheck::Description() const {
+    switch (m_outcome) {
+    case Outcome::Unknown:
+        return QStringLiteral("Downloader: asking which version\u2026");
+    case Outcome::Answered:
+        return QStringLiteral("Downloader: %1 %2").arg(Name(), m_version);
+    case Outcome::Missing:
+        return QStringLiteral("Downloader: not found at %1").arg(m_downloader);
+    case Outcome::CannotRun:
+        return QStringLiteral("Downloader: cannot be run (%1)").arg(m_downloader);
+    case Outcome::NoAnswer:
+        return QStringLiteral("Downloader: did not answer (%1)").arg(m_downloader);
+    }
+    return {};
+}
+
+QStringList DownloaderCheck::Notice(QDate today) const {
+    const QString readme = QStringLiteral("see \"When downloads fail\" in the README.");
+    switch (m_outcome) {
+    case Outcome::Unknown:
+        return {};
+    case Outcome::Answered: {
+        const QDate released = ReleaseDate(m_version);
+        const qint64 age = released.isValid() ? released.daysTo(today) : 0;
+        if (age <= MaxAgeDays)
+            return {};
+        return {QStringLiteral("The downloader (%1 %2) is %3 days old; sites change often, and an "
+                               "old downloader fails on them.")
+                    .arg(Name(), m_version)
+                    .arg(age),
+                QStringLiteral("Update it: About > Update downloader, or ") + readme};
+    }
+    case Outcome::Missing:
+        return {QStringLiteral("There is no downloader at %1: downloads cannot start.")
+                    .arg(m_downloader),
+                QStringLiteral("Install yt-dlp and ffmpeg (on Debian: sudo apt install yt-dlp "
+                               "ffmpeg); ") +
+                    readme};
+    case Outcome::CannotRun:
+        return {QStringLiteral("The downloader at %1 cannot be run%2")
+                    .arg(m_downloader, m_detail.isEmpty() ? QStringLiteral(".")
+                                                          : QStringLiteral(": ") + m_detail),
+                QStringLiteral("Reinstall yt-dlp, or make it executable; ") + readme};
+    case Outcome::NoAnswer:
+        return {QStringLiteral("The downloader at %1 did not answer when asked for its version, "
+                               "and was stopped.")
+                    .arg(m_downloader),
+                QStringLiteral("It may hang on every download: reinstall or update it; ") + readme};
+    }
+    return {};
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+class TProcess;
+
+// Asks the downloader which version it is (`utils/vtq --version`) without holding anything up,
+// and tells what the person should know: which downloader runs, and whether it is missing, cannot
+// be run, does not answer, or is so old that sites have likely changed since. No network is used.
+class DownloaderCheck : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Unknown, Answered, Missing, CannotRun, NoAnswer };
+
+    // A downloader that has not answered by then is stopped.
+    static constexpr std::chrono::milliseconds AnswerTime{5000};
+    // yt-dlp's own threshold for calling itself old.
+    static constexpr int MaxAgeDays = 90;
+
+    explicit DownloaderCheck(QString downloader, QObject* parent = nullptr);
+    ~DownloaderCheck() override;
+
+    void Start();
+    bool Running() const { return m_process != nullptr; }
+    Outcome Result() const { return m_outcome; }
+    // Its answer, e.g. "2023.03.04".
+    QString Version() const { return m_version; }
+
+    // The release date in a version such as "2023.03.04" or the nightly "2025.11.12.123456";
+    // invalid when the version is not a date.
+    static QDate ReleaseDate(const QString& version);
+    // "Downloader: yt-dlp 2023.03.04", or that it is not found, cannot be run or did not answer.
+    QString Description() const;
+    // One or two lines for the console when something needs doing (an old, missing, broken or
+    // silent downloader), with what to do; empty otherwise.
+    QStringList Notice(QDate today) const;
+
+signals:
+    void Finished();
+
+private:
+    void Answered();
+    void GiveUp();
+    void End(Outcome outcome);
+    // The name the downloader goes by: the file its link points to, or yt-dlp.
+    QString Name() const;
+
+    const QString m_downloader;
+    std::unique_ptr<TProcess> m_process;
+    QTimer m_timer;
+    Outcome m_outcome = Outcome::Unknown;
+    QString m_version;
+    QString m_detail; // what a downloader that cannot be run said
+};
