@@ -12,8 +12,8 @@ namespace {
 
 // Beyond this much gathered text the widget gets it at once, bounding memory and delay.
 constexpr qsizetype MaxPending = 1 << 20;
-// The longest start of a line that is kept to tell a bare message prefix ("ERROR: ").
-constexpr qsizetype HeadLength = 16;
+// The longest message prefix ("WARNING:"): the start of a line that is kept to tell one.
+constexpr qsizetype LongestPrefix = 8;
 
 } // namespace
 
@@ -52,7 +52,7 @@ void ConsoleWriter::Append(QStringView text) {
             m_pending += QLatin1Char('\n');
             m_pendingCr = false;
             m_head.clear();
-            m_headFull = false;
+            m_restBlank = true;
         }
     }
 
@@ -69,9 +69,10 @@ void ConsoleWriter::AppendWithinLine(QStringView core) {
     const qsizetype lastReturn = core.lastIndexOf(QLatin1Char('\r'));
     const qsizetype previous =
         lastReturn > 0 ? core.lastIndexOf(QLatin1Char('\r'), lastReturn - 1) : -1;
-    if (lastReturn >= 0 && lastReturn - previous - 1 > HeadLength) {
-        // The line before the last carriage return is too long to be a bare message prefix, so
-        // that return erases it, and all before: the usual progress updates.
+    if (lastReturn >= 0 && !Blank(core.sliced(previous + 1, lastReturn - previous - 1)
+                                      .sliced(qMin(LongestPrefix, lastReturn - previous - 1)))) {
+        // The line before the last carriage return has text where a bare message prefix has
+        // none, so that return erases it, and all before: the usual progress updates.
         EraseCurrentLine();
         AddToLine(core.sliced(lastReturn + 1));
         m_pendingCr = false;
@@ -93,17 +94,14 @@ void ConsoleWriter::AppendWithinLine(QStringView core) {
 
 void ConsoleWriter::AddToLine(QStringView text) {
     m_pending += text;
-    if (m_headFull)
-        return;
-    m_head += text.first(qMin(text.size(), HeadLength + 1 - m_head.size()));
-    if (m_head.size() > HeadLength) {
-        m_head.clear();
-        m_headFull = true;
-    }
+    const qsizetype taken = qMin(text.size(), LongestPrefix - m_head.size());
+    m_head += text.first(taken);
+    if (m_restBlank && !Blank(text.sliced(taken)))
+        m_restBlank = false;
 }
 
 bool ConsoleWriter::AtBarePrefix() const {
-    if (m_headFull)
+    if (!m_restBlank)
         return false;
     QStringView head(m_head);
     while (head.endsWith(QLatin1Char(' ')))
@@ -111,9 +109,13 @@ bool ConsoleWriter::AtBarePrefix() const {
     return head == QLatin1String("ERROR:") || head == QLatin1String("WARNING:");
 }
 
+bool ConsoleWriter::Blank(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 void ConsoleWriter::EraseCurrentLine() {
     m_head.clear();
-    m_headFull = false;
+    m_restBlank = true;
     const qsizetype lineStart = m_pending.lastIndexOf(QLatin1Char('\n'));
     if (lineStart >= 0) {
         m_pending.truncate(lineStart + 1);
@@ -135,14 +137,14 @@ void ConsoleWriter::AppendLine(const QString& text) {
         line.prepend(QLatin1Char('\n'));
     m_pending = line + QLatin1Char('\n');
     m_head.clear();
-    m_headFull = false;
+    m_restBlank = true;
     Flush();
 }
 
 void ConsoleWriter::Clear() {
     m_pending.clear();
     m_head.clear();
-    m_headFull = false;
+    m_restBlank = true;
     m_replaceLastLine = false;
     m_pendingCr = false;
     m_console.clear();

@@ -27,8 +27,9 @@ private:
     // Adds a piece of a line without its line break and trailing carriage returns.
     void AppendWithinLine(QStringView core);
     void AddToLine(QStringView text);
-    // Whether the current line is a message prefix alone.
+    // Whether the current line is a message prefix alone, spaces after it aside.
     bool AtBarePrefix() const;
+    static bool Blank(QStringView text);
     // Back to the start of the line: the text that follows replaces it.
     void EraseCurrentLine();
 
@@ -37,6 +38,6 @@ private:
     bool m_replaceLastLine = false; // the widget's last line is to go before m_pending is added
     bool m_pendingCr = false;
     bool m_flushScheduled = false;
-    QString m_head;          // the start of the current line, up to a few characters
-    bool m_headFull = false; // the current line is longer than that
+    QString m_head;          // the start of the current line, as long as a message prefix
+    bool m_restBlank = true; // and all after it is spaces
 };

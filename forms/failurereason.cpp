@@ -72,7 +72,7 @@ void FailureReason::Take(QStringView text) {
     if (m_state == State::Other)
         return;
     if (m_state == State::Undecided && m_line.isEmpty() && text.size() >= DecidingLength &&
-        !text.startsWith(u'\x1b')) {
+        !text.first(DecidingLength).contains(u'\x1b')) {
         // Decided without a copy: the usual case.
         if (!text.startsWith(Prefix)) {
             m_state = State::Other;

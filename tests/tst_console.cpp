@@ -46,6 +46,8 @@ private slots:
         QTest::newRow("prefix after a progress line")
             << "[download]  50.0% of 1.00MiB at 1.00MiB/s\rERROR: \rfailed\n"
             << "ERROR: failed\n";
+        QTest::newRow("spaces after a prefix, however many") << "\rERROR: \r          \r\r\rx"
+                                                             << "ERROR:           x";
         QTest::newRow("a longer word is no prefix") << "ERRORS: \rx"
                                                     << "x";
         QTest::newRow("other controls are kept") << QString("a\tb\x01"

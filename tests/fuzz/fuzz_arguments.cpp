@@ -1,7 +1,8 @@
 // The downloader's arguments: whatever the address and the folder hold, the list keeps its shape.
 // It has as many elements as for a plain address and folder, those two show up nowhere but in
 // their own places, the address is the last element, unchanged, and the output template starts
-// with the folder, unchanged.
+// with the folder, unchanged, unless the folder holds what yt-dlp would expand: then the folder is
+// the working directory, unchanged, and the template stands alone.
 
 #include "downloadarguments.h"
 #include "fuzzcheck.h"
@@ -33,9 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype output = plain.indexOf(QStringLiteral("F/%(title)s-%(id)s.%(ext)s"));
     if (output < 1 || plain.at(output - 1) != QLatin1String("-o"))
         FuzzFail("the output template follows -o", {{"plain", plain.join(QLatin1Char(' '))}});
-    if (!arguments.at(output).startsWith(folder) ||
-        arguments.at(output).mid(folder.size()) !=
-            QDir::separator() + DownloadArguments::OutputTemplate)
+    // A folder that yt-dlp would expand is its working directory, taken as it is; any other goes
+    // before the template.
+    const bool expandable = folder.contains(u'%') || folder.contains(u'$') || folder.contains(u'~');
+    const QString workingDirectory = DownloadArguments::WorkingDirectory(folder);
+    if (expandable &&
+        (workingDirectory != folder || arguments.at(output) != DownloadArguments::OutputTemplate))
+        FuzzFail(
+            "a folder with %, $ or ~ is the working directory, unchanged, and the output "
+            "template stands alone",
+            {{"folder", folder}, {"working directory", workingDirectory}, {"arguments", details}});
+    if (!expandable && (!workingDirectory.isEmpty() || !arguments.at(output).startsWith(folder) ||
+                        arguments.at(output).mid(folder.size()) !=
+                            QDir::separator() + DownloadArguments::OutputTemplate))
         FuzzFail("the output template is the folder, unchanged, then the file-name template",
                  {{"folder", folder}, {"arguments", details}});
     for (qsizetype i = 0; i < plain.size() - 1; ++i) {
