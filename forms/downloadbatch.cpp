@@ -128,16 +128,21 @@ void DownloadBatch::RunEnded() {
     emit DownloadEnded(code == 0);
     if (runner.Interrupted()) {
         m_stopRequested = true; // stopped by the person, or the application is quitting
-        m_problems << m_address + QLatin1String(": stopped");
+        AddProblem(m_address, QStringLiteral("stopped"));
     } else if (code == 0) {
         ++m_downloaded;
     } else if (code == -2) {
-        m_problems << m_address + QLatin1String(": could not start");
+        AddProblem(m_address, QStringLiteral("could not start"));
     } else {
-        m_problems << m_address + QLatin1String(": ") + Reason(code);
+        AddProblem(m_address, Reason(code));
     }
     ++m_index;
     ScheduleStep();
+}
+
+void DownloadBatch::AddProblem(const QString& address, const QString& why) {
+    m_problems << address + QLatin1String(": ") + why;
+    m_unfinished << address;
 }
 
 QString DownloadBatch::Reason(int code) const {
@@ -154,7 +159,7 @@ void DownloadBatch::Finish() {
     // valid address of the batch.
     for (; m_index < m_lines.size(); ++m_index) {
         if (IsValidUrl(m_lines.at(m_index)))
-            m_problems << m_lines.at(m_index) + QLatin1String(": not started");
+            AddProblem(m_lines.at(m_index), QStringLiteral("not started"));
     }
     m_finished = true;
     emit Finished();

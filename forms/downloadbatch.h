@@ -47,6 +47,8 @@ public:
     // not started, and why: for a failure, the downloader's last error message and, for a
     // well-known cause, what to do; "exit status N" when it gave none.
     QStringList Summary() const;
+    // The valid addresses that were not downloaded (failed, stopped or not started), in order.
+    QStringList Unfinished() const { return m_unfinished; }
 
     void Start();
     // Starts no further address; a download under way is stopped with its process group, and the
@@ -68,6 +70,7 @@ private:
     void ScheduleStep();
     void DownloadOne(const QString& address, const Choices& choices);
     void RunEnded();
+    void AddProblem(const QString& address, const QString& why);
     // Why the download under way failed with the status given.
     QString Reason(int code) const;
     void Finish();
@@ -81,6 +84,7 @@ private:
     QString m_address; // of the download under way
     FailureReason m_reason;
     QStringList m_problems;
+    QStringList m_unfinished;
     int m_index = 0;
     int m_total = 0;
     int m_number = 0;

@@ -1,7 +1,10 @@
 #include "tform1.h"
 
+#include "desktopnotifier.h"
+#include "droppedaddresses.h"
 #include "fitfont.h"
 #include "qualitycatalogue.h"
+#include "rememberedchoices.h"
 #include "siteaddresses.h"
 #include "tform2.h"
 #include "tprocessex.h"
@@ -12,6 +15,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -93,13 +97,28 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(ui->MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->save_as, &QComboBox::currentIndexChanged, this, &TForm1::RememberChoices);
+    connect(ui->quality, &QComboBox::currentIndexChanged, this, &TForm1::RememberChoices);
+    connect(ui->folder_name, &QLineEdit::textChanged, this, &TForm1::RememberChoices);
+    ui->Button3->setFont(
+        FitFont(ui->Button3->font(), Visible(ui->Button3->text()), ui->Button3->width() - 12, 8));
+    // Addresses dropped on the list are added at its end.
+    ui->amemo->viewport()->installEventFilter(this);
+    m_notifier = new DesktopNotifier(this);
+    connect(m_notifier, &DesktopNotifier::Activated, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
     // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this] {
             if (!m_batch && !m_update)
-                StartBatch();
+                StartBatch(AddressLines());
         });
     }
 }
@@ -133,7 +152,10 @@ bool TForm1::event(QEvent* event) {
         !m_activated) {
         m_activated = true;
         CentreOnScreen();
+        m_restoring = true;
         FormActivate();
+        RestoreChoices();
+        m_restoring = false;
         QTimer::singleShot(CheckDelayMs, this, &TForm1::CheckDownloader);
     }
     return QMainWindow::event(event);
@@ -206,7 +228,7 @@ void TForm1::startdownClick() {
     if (m_update)
         return; // no batch while the downloader updates itself
     if (!m_batch) {
-        StartBatch();
+        StartBatch(AddressLines());
         return;
     }
     // During a batch the button reads "Stop". The second click of a double-click on "Start
@@ -239,10 +261,10 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
             ui->folder_name->text()};
 }
 
-void TForm1::StartBatch() {
+void TForm1::StartBatch(const QStringList& lines) {
     // The batch works on the lines as they are now; the list stays editable for the next one.
     m_batch = std::make_unique<DownloadBatch>(
-        AddressLines(), m_downloader, [this] { return CurrentChoices(); }, this);
+        lines, m_downloader, [this] { return CurrentChoices(); }, this);
     m_batch->SetHandlers(
         [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
         [this](TProcessEx& runner) { RunnerFailure(runner); });
@@ -301,6 +323,13 @@ void TForm1::BatchEnded() {
         for (const QString& line : m_batch->Summary())
             m_console->AppendLine(line);
     }
+    // A batch that ends out of sight says so on the desktop.
+    if (!isActiveWindow() || isMinimized()) {
+        const int failed = m_batch->Total() - m_batch->Downloaded();
+        m_notifier->Notify(m_batch->Summary().constFirst(),
+                           failed > 0 ? QStringLiteral("%1 failed").arg(failed) : QString());
+    }
+    m_unfinished = m_batch->Unfinished();
     // It is still emitting the signal that brought us here.
     m_batch.release()->deleteLater();
     SetBatchRunning(false);
@@ -321,6 +350,74 @@ void TForm1::SetBatchRunning(bool running) {
 void TForm1::EnableCommands() {
     ui->startdown->setEnabled(!m_update);
     ui->MenuItem6->setEnabled(!m_batch && !m_update);
+    ui->Button3->setEnabled(!m_batch && !m_update && !m_unfinished.isEmpty());
+}
+
+void TForm1::Button3Click() {
+    if (m_batch || m_update || m_unfinished.isEmpty())
+        return;
+    StartBatch(m_unfinished);
+}
+
+void TForm1::MenuItem8Click(bool checked) {
+    RememberedChoices::SetEnabled(checked);
+    RememberChoices();
+}
+
+void TForm1::RestoreChoices() {
+    const std::optional<RememberedChoices::Values> kept = RememberedChoices::Load();
+    ui->MenuItem8->setChecked(kept.has_value());
+    if (!kept)
+        return;
+    // What is gone or not offered any more keeps the first start's value.
+    if (!kept->folder.isEmpty())
+        ui->folder_name->setText(QDir::toNativeSeparators(kept->folder));
+    if (!kept->kind.isEmpty())
+        ui->save_as->setCurrentIndex(ui->save_as->findData(kept->kind));
+    const QList<QualityOption>& all = QualityCatalogue::All();
+    for (int i = 0; i < ui->quality->count(); ++i) {
+        const QualityOption& option = all.at(ui->quality->itemData(i).toInt());
+        if (option.format + QLatin1Char('-') + option.level == kept->quality)
+            ui->quality->setCurrentIndex(i);
+    }
+}
+
+void TForm1::RememberChoices() {
+    if (m_restoring || !m_activated || !ui->MenuItem8->isChecked())
+        return;
+    const DownloadBatch::Choices choices = CurrentChoices();
+    RememberedChoices::Save(
+        {choices.folder, choices.kind, choices.format + QLatin1Char('-') + choices.level});
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
+    if (watched != ui->amemo->viewport() || (!drag && event->type() != QEvent::Drop))
+        return QMainWindow::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    // Text dragged within the list moves as in any text box.
+    const auto* source = qobject_cast<const QWidget*>(drop->source());
+    if (source && (source == ui->amemo || ui->amemo->isAncestorOf(source)))
+        return QMainWindow::eventFilter(watched, event);
+    const QStringList addresses = DroppedAddresses::From(*drop->mimeData());
+    if (addresses.isEmpty())
+        return QMainWindow::eventFilter(watched, event);
+    // Never into the line under the pointer: at the end, one a line. During a batch they are for
+    // the next one.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (!drag)
+        AddAddresses(addresses);
+    return true;
+}
+
+void TForm1::AddAddresses(const QStringList& addresses) {
+    QTextCursor end(ui->amemo->document());
+    end.movePosition(QTextCursor::End);
+    const QString last = ui->amemo->document()->lastBlock().text();
+    end.insertText((last.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   addresses.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    ui->amemo->setTextCursor(end);
 }
 
 void TForm1::CheckDownloader() {

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DesktopNotifier;
 class TForm2;
 class TProcessEx;
 namespace Ui {
@@ -51,6 +52,10 @@ public slots:
     void MenuItem5Click();
     // "Update downloader": the downloader updates itself (`utils/vtq -U`), then is asked again.
     void MenuItem6Click();
+    // "Remember folder and choices", a checkable command kept between runs.
+    void MenuItem8Click(bool checked);
+    // "Download failed again": a batch of the addresses the last batch did not download.
+    void Button3Click();
     void startdownClick();
     // Ends the batch under way: stops the running downloader and starts no further address.
     void StopBatch();
@@ -68,17 +73,22 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // The address list's lines as a batch walks them.
     QStringList AddressLines() const;
     DownloadBatch::Choices CurrentChoices();
-    void StartBatch();
+    void StartBatch(const QStringList& lines);
     void ShowInvalidLine(const QString& line);
     void DownloadStarting(int number, const QString& address);
     void BatchEnded();
     void SetBatchRunning(bool running);
+    void RestoreChoices();
+    void RememberChoices();
+    // Adds addresses at the end of the list, one a line.
+    void AddAddresses(const QStringList& addresses);
     void CheckDownloader();
     void ShowDownloaderCheck();
     void UpdateEnded(const QString& output);
@@ -95,12 +105,15 @@ private:
     std::unique_ptr<DownloadBatch> m_batch;
     std::unique_ptr<DownloaderCheck> m_check;
     std::unique_ptr<TProcessEx> m_update;
+    DesktopNotifier* m_notifier = nullptr;
+    QStringList m_unfinished; // of the last batch
     // Fields 1 and 2 of the quality label a download uses.
     QStringList QualityParts;
     QString m_downloader;
     TForm2* m_about = nullptr;
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
+    bool m_restoring = false;   // the choices are being set up, not changed by the person
     bool m_consoleUsed = false; // a batch or an update has written to it
     bool m_reportCheck = false; // the next check's outcome goes to the console in full
     bool m_quitRequested = false;

@@ -9,6 +9,8 @@ RUNTIME_PACKAGES=(yt-dlp ffmpeg)
 TEST_PACKAGES=(yt-dlp ffmpeg python3)
 # ... and the checkers of the desktop menu entry and of the software-centre description.
 TEST_PACKAGES+=(desktop-file-utils appstream)
+# ... and a session bus of their own for the desktop notification.
+TEST_PACKAGES+=(dbus-daemon)
 # What scripts/fuzz needs besides the build: clang with libFuzzer and its sanitizer runtimes, and
 # llvm-symbolizer for readable reports.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14)

@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTextBlock>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -719,6 +723,119 @@ private slots:
                      qPrintable(Console()));
             QVERIFY2(Console().contains("pipx install yt-dlp"), qPrintable(Console()));
         }
+    }
+
+    // Off, every start is a first start; on, the next start comes back with the last choices.
+    void rememberedChoicesComeBackOnlyWhenAsked() {
+        QTemporaryDir config;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        QTemporaryDir chosen;
+        const auto choose = [&] {
+            Child<QComboBox>("save_as")->setCurrentIndex(1);
+            Child<QComboBox>("quality")->setCurrentIndex(5);
+            Child<QLineEdit>("folder_name")->setText(chosen.path());
+        };
+        const auto restart = [&] {
+            CloseForm();
+            OpenForm();
+        };
+        const auto choices = [&] {
+            return QStringList{Child<QLineEdit>("folder_name")->text(),
+                               Child<QComboBox>("save_as")->currentText(),
+                               Child<QComboBox>("quality")->currentText()};
+        };
+        const QStringList first{TForm1::SpecialFolderPath(), "Video", "MP4-2160-p"};
+        auto* remember = Child<QAction>("MenuItem8");
+        QVERIFY(remember->isCheckable());
+        QVERIFY(!remember->isChecked());
+        choose();
+        restart();
+        QCOMPARE(choices(), first);
+
+        Child<QAction>("MenuItem8")->trigger();
+        choose();
+        restart();
+        QVERIFY(Child<QAction>("MenuItem8")->isChecked());
+        QCOMPARE(choices(), (QStringList{chosen.path(), "Audio", "OPUS-7-(medium quality)"}));
+
+        // A kept folder that is gone gives the Desktop; the rest comes back.
+        const QString gone = m_dir->filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        Child<QLineEdit>("folder_name")->setText(gone);
+        QVERIFY(QDir().rmdir(gone));
+        restart();
+        QCOMPARE(choices(), (QStringList{first[0], "Audio", "OPUS-7-(medium quality)"}));
+
+        Child<QAction>("MenuItem8")->trigger(); // off: forgotten
+        restart();
+        QVERIFY(!Child<QAction>("MenuItem8")->isChecked());
+        QCOMPARE(choices(), first);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME"));
+    }
+
+    // Links dropped on the list go to its end, one a line, never into the line under the
+    // pointer; during a batch they are for the next one.
+    void droppedLinksGoToTheEndOfTheList() {
+        auto* list = Child<QPlainTextEdit>("amemo");
+        const auto drop = [&](const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            QTextCursor middle(list->document());
+            middle.setPosition(5);
+            const QPoint at = list->cursorRect(middle).center();
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(list->viewport(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(list->viewport(), &dropped);
+            QVERIFY(dropped.isAccepted());
+            QCOMPARE(dropped.dropAction(), Qt::CopyAction);
+        };
+        list->setPlainText(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
+        drop({QUrl("https://youtu.be/c"), QUrl("https://www.youtube.com/watch?v=d&list=RDd")});
+        QCOMPARE(list->toPlainText(),
+                 QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b\n"
+                                "https://youtu.be/c\n"
+                                "https://www.youtube.com/watch?v=d&list=RDd\n"));
+
+        SetScript(QStringLiteral("sleep:300\nexit:0"));
+        list->setPlainText(QStringLiteral("https://youtu.be/a\n"));
+        m_form->startdownClick();
+        drop({QUrl("https://youtu.be/later")});
+        WaitForBatch(*m_form);
+        QCOMPARE(Calls().size(), 1);
+        QCOMPARE(list->toPlainText(),
+                 QStringLiteral("https://youtu.be/a\nhttps://youtu.be/later\n"));
+    }
+
+    // After a batch with addresses that failed, were stopped or were not started, one command
+    // runs them again, in their order, with the current choices.
+    void downloadFailedAgain() {
+        auto* again = Child<QPushButton>("Button3");
+        QVERIFY(!again->isEnabled());
+        QCOMPARE(again->text().remove(QLatin1Char('&')), QStringLiteral("Download failed again"));
+        SetScript(QStringLiteral("argexit\nexit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/ok\nhttps://youtu.be/x?exit=3\nnope\n"
+                                "https://youtu.be/ok2\nhttps://youtu.be/y?exit=4"));
+        QVERIFY(again->isEnabled());
+
+        QFile::remove(RecordPath());
+        Child<QComboBox>("quality")->setCurrentIndex(3);
+        SetScript(QStringLiteral("exit:0"));
+        ModalAnswerer answerer;
+        again->click();
+        QVERIFY(!again->isEnabled());
+        WaitForBatch(*m_form);
+        QCOMPARE(answerer.Texts(), QStringList());
+        const QList<QStringList> calls = Calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].last(), QStringLiteral("https://youtu.be/x?exit=3"));
+        QCOMPARE(calls[1].last(), QStringLiteral("https://youtu.be/y?exit=4"));
+        QCOMPARE(calls[1].at(3), VideoSelector.arg("720"));
+        QVERIFY(Console().endsWith(QLatin1String("Done: 2 of 2 downloaded\n")));
+        // All done: nothing is left to run again.
+        QVERIFY(!again->isEnabled());
     }
 
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn() {

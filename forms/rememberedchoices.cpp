@@ -1,0 +1,70 @@
+#include "rememberedchoices.h"
+
+#include "qualitycatalogue.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString EnabledKey = QStringLiteral("remember/enabled");
+const QString FolderKey = QStringLiteral("remember/folder");
+const QString KindKey = QStringLiteral("remember/kind");
+const QString QualityKey = QStringLiteral("remember/quality");
+
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvane"),
+                     QStringLiteral("Quorvane"));
+}
+
+// Only what we wrote counts: a foreign or damaged file may hold anything.
+QString Text(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+bool Offered(const QString& kind, const QString& quality) {
+    for (const QualityOption& option : QualityCatalogue::OfKind(kind)) {
+        if (option.format + QLatin1Char('-') + option.level == quality)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RememberedChoices::Enabled() {
+    const QSettings settings = Settings();
+    return settings.status() == QSettings::NoError &&
+           Text(settings, EnabledKey) == QLatin1String("true");
+}
+
+void RememberedChoices::SetEnabled(bool enabled) {
+    QSettings settings = Settings();
+    if (enabled) {
+        settings.setValue(EnabledKey, QStringLiteral("true"));
+        return;
+    }
+    settings.remove(QStringLiteral("remember"));
+}
+
+std::optional<RememberedChoices::Values> RememberedChoices::Load() {
+    if (!Enabled())
+        return std::nullopt;
+    const QSettings settings = Settings();
+    Values values{Text(settings, FolderKey), Text(settings, KindKey), Text(settings, QualityKey)};
+    if (!values.folder.isEmpty() && !QFileInfo(values.folder).isDir())
+        values.folder.clear();
+    if (values.kind != QLatin1String("video") && values.kind != QLatin1String("audio"))
+        values.kind.clear();
+    if (!Offered(values.kind, values.quality))
+        values.quality.clear();
+    return values;
+}
+
+void RememberedChoices::Save(const Values& values) {
+    QSettings settings = Settings();
+    settings.setValue(FolderKey, values.folder);
+    settings.setValue(KindKey, values.kind);
+    settings.setValue(QualityKey, values.quality);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The folder and the choices of the last run, kept between runs when the person asks for it, in
+// the platform's usual place for settings (QSettings). What comes back is checked: a folder that no
+// longer exists, or a kind or quality that the program does not offer, is left out, and a settings
+// file that cannot be read or is not ours gives nothing.
+class RememberedChoices {
+public:
+    struct Values {
+        QString folder;  // empty: none (the Desktop then)
+        QString kind;    // "video" or "audio"; empty: none
+        QString quality; // field 1 and field 2 of the label, as "MP4-720"; empty: none
+    };
+
+    static bool Enabled();
+    // Turning it off forgets what was kept.
+    static void SetEnabled(bool enabled);
+    // The kept values that are still good; nothing when keeping is off.
+    static std::optional<Values> Load();
+    static void Save(const Values& values);
+};
