@@ -2,8 +2,10 @@
 // ratio or a share taken inside one run, so that the noise of a shared machine cancels out; each
 // is the median of several repetitions (one with --quick, on small inputs, as a smoke test).
 
+#include "outputdecoder.h"
 #include "startupreport.h"
 #include "tform1.h"
+#include "tprocessex.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,20 +83,20 @@ public:
     void Run() {
         const long bytes = m_quick ? 1'000'000 : 20'000'000;
         if (Wanted("ingest_ratio")) {
-            Repeat("ingest_ratio", "x", "<= 1.5", [&] { return Ingest("lines:", bytes); });
+            Repeat("ingest_ratio", "x", "<= 1.5", [&] { return Ingest("lines:", bytes, false); });
             m_figures.push_back({"rss_20mb_output_mib",
                                  static_cast<double>(StartupReport::PeakRssKib()) / 1024.0, "MiB",
                                  "report"});
         }
         if (Wanted("cr_ingest_ratio"))
-            Repeat("cr_ingest_ratio", "x", "<= 1.5", [&] { return Ingest("cr:", bytes); });
+            Repeat("cr_ingest_ratio", "x", "<= 1.2", [&] { return Ingest("cr:", bytes, true); });
         if (Wanted("latency_p50_ms"))
             Latency();
         if (Wanted("idle_cpu_percent"))
             Repeat("idle_cpu_percent", "%", "<= 0.5", [&] { return IdleCpu(); });
         if (Wanted("per_address_ratio"))
             Repeat("per_address_ratio", "x", "<= 1.3", [&] { return PerAddress(); });
-        if (Wanted("startup_ratio"))
+        if (Wanted("startup_widgets_ratio"))
             Startup();
         Print();
     }
@@ -120,8 +122,12 @@ private:
             qunsetenv("QV_BENCH_MODE");
         auto form = std::make_unique<TForm1>();
         form->SetDownloader(FakeDownloader());
+        // Settled: the window asks the downloader for its version a moment after it is shown, and
+        // that query must not fall into a measurement.
+        QEventLoop checked;
+        QObject::connect(form.get(), &TForm1::DownloaderChecked, &checked, &QEventLoop::quit);
         form->show();
-        QCoreApplication::processEvents();
+        checked.exec();
         form->findChild<QPlainTextEdit*>(QStringLiteral("amemo"))->setPlainText(addresses);
         return form;
     }
@@ -131,9 +137,13 @@ private:
     }
 
     // Time for the console to take the output through the runner, over the time the same
-    // widget takes to receive the text it ends up showing in one append.
-    static double Ingest(const char* kind, long bytes) {
-        auto form = Window(kind + QString::number(bytes), QStringLiteral("https://youtu.be/x"));
+    // widget takes to receive the text it ends up showing in one append. With `read`, the
+    // reference also reads the same bytes from the downloader's pipe and decodes them first: it
+    // then differs from Quorvane only in what Quorvane does with the text (the carriage returns,
+    // the progress and the failure reason) and in appending it piece by piece.
+    static double Ingest(const char* kind, long bytes, bool read) {
+        const QString mode = kind + QString::number(bytes);
+        auto form = Window(mode, QStringLiteral("https://youtu.be/x"));
         QElapsedTimer timer;
         timer.start();
         RunBatch(*form);
@@ -145,8 +155,11 @@ private:
         auto reference = Window(QString(), QString());
         QPlainTextEdit* console = Console(*reference);
         console->clear();
+        qputenv("QV_BENCH_MODE", mode.toLatin1());
         QCoreApplication::processEvents();
         timer.restart();
+        if (read)
+            ReadAndDecode();
         QTextCursor end(console->document());
         end.movePosition(QTextCursor::End);
         end.insertText(shown);
@@ -154,6 +167,24 @@ private:
         QCoreApplication::processEvents();
         const double single = static_cast<double>(timer.nsecsElapsed());
         return run / single;
+    }
+
+    // What the least a front end must do costs: start the downloader, read its output from the
+    // pipe in pieces of the runner's size, and decode it.
+    static void ReadAndDecode() {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(FakeDownloader(), {});
+        OutputDecoder decoder;
+        char buffer[TProcessEx::ChunkSize];
+        qsizetype characters = 0;
+        while (process.waitForReadyRead(-1) || process.bytesAvailable() > 0) {
+            for (qint64 count; (count = process.read(buffer, sizeof buffer)) > 0;)
+                characters += decoder.Decode(QByteArrayView(buffer, count)).size();
+        }
+        process.waitForFinished(-1);
+        if (characters == 0)
+            std::fprintf(stderr, "the reference read nothing\n");
     }
 
     // Time from the downloader writing a line to the line being in the console.
@@ -222,20 +253,27 @@ private:
         return batch / bare;
     }
 
-    // Whole-process time and peak memory of Quorvane's start-up against a minimal Qt program.
+    // Whole-process time and peak memory of Quorvane's start-up, to its first idle moment,
+    // against a program showing the same window's widgets without Quorvane's logic and, for
+    // information, against a minimal Qt program showing an empty main window.
     void Startup() {
         const int runs = m_quick ? 1 : 9;
-        std::vector<double> timeRatios;
-        std::vector<double> rssRatios;
+        std::vector<double> widgetTimes, widgetRss, emptyTimes, emptyRss;
         for (int i = 0; i < runs; ++i) {
             const auto [ourTime, ourRss] = Launch(BinDir() + QStringLiteral("/bench_startupprobe"));
-            const auto [minTime, minRss] =
+            const auto [widgetsTime, widgetsRss] =
+                Launch(BinDir() + QStringLiteral("/bench_widgetswindow"));
+            const auto [emptyTime, emptyRssKib] =
                 Launch(BinDir() + QStringLiteral("/bench_minimalwindow"));
-            timeRatios.push_back(ourTime / minTime);
-            rssRatios.push_back(ourRss / minRss);
+            widgetTimes.push_back(ourTime / widgetsTime);
+            widgetRss.push_back(ourRss / widgetsRss);
+            emptyTimes.push_back(ourTime / emptyTime);
+            emptyRss.push_back(ourRss / emptyRssKib);
         }
-        m_figures.push_back({"startup_ratio", Median(timeRatios), "x", "<= 1.3"});
-        m_figures.push_back({"rss_ratio", Median(rssRatios), "x", "<= 1.3"});
+        m_figures.push_back({"startup_widgets_ratio", Median(widgetTimes), "x", "<= 1.1"});
+        m_figures.push_back({"rss_widgets_ratio", Median(widgetRss), "x", "<= 1.05"});
+        m_figures.push_back({"startup_ratio", Median(emptyTimes), "x", "info"});
+        m_figures.push_back({"rss_ratio", Median(emptyRss), "x", "info"});
     }
 
     static std::pair<double, double> Launch(const QString& program) {

@@ -1,6 +1,6 @@
 // The benchmark's downloader: a real program that prints what the figure needs, as fast as a pipe
-// takes it. It ignores its arguments (the program passes yt-dlp's) and takes its work from
-// QV_BENCH_MODE:
+// takes it. It ignores its arguments (the program passes yt-dlp's), but for a lone --version, and
+// takes its work from QV_BENCH_MODE:
 //   lines:BYTES     newline-separated progress lines
 //   cr:BYTES        carriage-return-separated progress updates, a line break after every tenth
 //   stamps:COUNT:RATE   lines "T=<monotonic ns>", RATE a second
@@ -53,7 +53,16 @@ void Progress(long total, bool carriageReturns) {
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    // Asked for its version, as Quorvane does a moment after it starts, it answers as a current
+    // downloader.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        char today[16];
+        const std::time_t now = std::time(nullptr);
+        std::strftime(today, sizeof today, "%Y.%m.%d\n", std::localtime(&now));
+        WriteAll(today);
+        return 0;
+    }
     const char* mode = std::getenv("QV_BENCH_MODE");
     if (!mode)
         return 0;

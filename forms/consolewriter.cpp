@@ -15,6 +15,23 @@ constexpr qsizetype MaxPending = 1 << 20;
 // The longest message prefix ("WARNING:"): the start of a line that is kept to tell one.
 constexpr qsizetype LongestPrefix = 8;
 
+// Whether the text holds a character at or above U+2028, where the document's own line breaks
+// are: one pass that the compiler can vectorise, over text that almost never has any.
+bool MayHoldDocumentBreaks(QStringView text) {
+    const char16_t* characters = text.utf16();
+    char16_t highest = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        highest = std::max(highest, characters[i]);
+    return highest >= 0x2028;
+}
+
+// Where the last carriage return before `end` is, or -1. The returns of a line are near its end.
+qsizetype LastReturn(QStringView text, qsizetype end) {
+    while (--end >= 0 && text[end] != u'\r') {
+    }
+    return end;
+}
+
 } // namespace
 
 ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
@@ -27,8 +44,7 @@ void ConsoleWriter::Append(QStringView text) {
         return c == QChar::ParagraphSeparator || c.unicode() == 0xfdd0 || c.unicode() == 0xfdd1;
     };
     QString lineBreaks;
-    if (text.contains(QChar::ParagraphSeparator) || text.contains(QChar(0xfdd0)) ||
-        text.contains(QChar(0xfdd1))) {
+    if (MayHoldDocumentBreaks(text) && std::any_of(text.begin(), text.end(), documentBreak)) {
         lineBreaks = text.toString();
         std::replace_if(lineBreaks.begin(), lineBreaks.end(), documentBreak, QLatin1Char('\n'));
         text = lineBreaks;
@@ -66,9 +82,8 @@ void ConsoleWriter::Append(QStringView text) {
 }
 
 void ConsoleWriter::AppendWithinLine(QStringView core) {
-    const qsizetype lastReturn = core.lastIndexOf(QLatin1Char('\r'));
-    const qsizetype previous =
-        lastReturn > 0 ? core.lastIndexOf(QLatin1Char('\r'), lastReturn - 1) : -1;
+    const qsizetype lastReturn = LastReturn(core, core.size());
+    const qsizetype previous = LastReturn(core, lastReturn);
     if (lastReturn >= 0 && !Blank(core.sliced(previous + 1, lastReturn - previous - 1)
                                       .sliced(qMin(LongestPrefix, lastReturn - previous - 1)))) {
         // The line before the last carriage return has text where a bare message prefix has

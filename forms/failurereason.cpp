@@ -37,35 +37,58 @@ QString WithoutColour(QStringView line) {
     return text;
 }
 
+// Whether "ERROR:" is anywhere in the text: found by its "R"s, a letter progress lines lack, so
+// that the search runs at the speed of a single character's.
+bool HasPrefix(QStringView text) {
+    for (qsizetype r = text.indexOf(u'R', 1); r >= 0; r = text.indexOf(u'R', r + 1)) {
+        if (text.sliced(r - 1).startsWith(Prefix))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void FailureReason::Feed(QStringView output) {
     // An error line starts at a line feed or at a carriage return (the text after it is what a
     // terminal shows), and ends at a line feed only: a carriage return inside it belongs to it.
-    // Only the start of any other line or piece of one is looked at, so that a flood of progress
-    // lines costs next to nothing here.
     while (!output.isEmpty()) {
-        qsizetype end = 0;
-        while (end < output.size() && output[end] != u'\r' && output[end] != u'\n')
-            ++end;
-        Take(output.first(end));
-        if (end == output.size())
+        if (m_state != State::Error && m_line.isEmpty() && !HasPrefix(output)) {
+            // No error line starts here, save perhaps in the last piece, whose start is all that
+            // counts: a flood of progress lines costs one search.
+            const qsizetype lastBreak = qMax(output.lastIndexOf(u'\n'), output.lastIndexOf(u'\r'));
+            if (lastBreak >= 0) {
+                m_state = State::Undecided;
+                output = output.sliced(lastBreak + 1);
+            }
+            Take(output);
             return;
-        if (output[end] == u'\n') {
-            const QString message = ErrorMessage(m_line);
-            if (!message.isEmpty())
-                m_lastError = message;
-            m_state = State::Undecided;
-            m_line.clear();
-        } else if (m_state == State::Error || IsErrorLine(m_line)) {
-            m_state = State::Error;
-            Take(u" ");
-        } else {
-            m_state = State::Undecided;
-            m_line.clear();
         }
-        output = output.sliced(end + 1);
+        output = output.sliced(Step(output));
     }
+}
+
+qsizetype FailureReason::Step(QStringView output) {
+    qsizetype end = 0;
+    while (end < output.size() && output[end] != u'\r' && output[end] != u'\n')
+        ++end;
+    Take(output.first(end));
+    if (end == output.size())
+        return end;
+    if (output[end] == u'\n') {
+        const QString message = ErrorMessage(m_line);
+        if (!message.isEmpty())
+            m_lastError = message;
+        m_state = State::Undecided;
+        m_line.clear();
+    } else if (m_state == State::Error || IsErrorLine(m_line)) {
+        m_state = State::Error;
+        Take(u" ");
+    } else {
+        m_state = State::Undecided;
+        m_line.clear();
+    }
+    return end + 1;
 }
 
 void FailureReason::Take(QStringView text) {

@@ -24,6 +24,8 @@ private:
     // Whether the current line (since a line feed or a carriage return) is an error line.
     enum class State { Undecided, Error, Other };
 
+    // Takes the output up to its first line break, and the break; returns how much it took.
+    qsizetype Step(QStringView output);
     void Take(QStringView text);
     static bool IsErrorLine(QStringView line);
 
