@@ -37,9 +37,11 @@ QString WithoutColour(QStringView line) {
     return text;
 }
 
-// Whether "ERROR:" is anywhere in the text: found by its "R"s, a letter progress lines lack, so
-// that the search runs at the speed of a single character's.
+// Whether "ERROR:" may be in the text, colour codes aside: found by its "R"s, a letter progress
+// lines lack, so that the search runs at the speed of a single character's.
 bool HasPrefix(QStringView text) {
+    if (text.contains(u'\x1b'))
+        return true;
     for (qsizetype r = text.indexOf(u'R', 1); r >= 0; r = text.indexOf(u'R', r + 1)) {
         if (text.sliced(r - 1).startsWith(Prefix))
             return true;

@@ -26,6 +26,8 @@ private slots:
             << "Postprocessing: ffprobe and ffmpeg not found";
         QTest::newRow("in colour") << "\x1b[0;31mERROR:\x1b[0m [youtube] x: Private video\n"
                                    << "[youtube] x: Private video";
+        QTest::newRow("colour code inside the prefix") << "ERR\x1b[0mOR: odd\n"
+                                                       << "odd";
         QTest::newRow("bare prefix") << "ERROR: \n"
                                      << "";
         QTest::newRow("not at the start of the line") << "see ERROR: x\n"
