@@ -4,6 +4,7 @@
 #include "resources.h"
 #include "terminationsignals.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ TApplication::TApplication(int& argc, char** argv)
     // Matches the installed .desktop file, so that desktops show the right icon and name.
     setDesktopFileName(QStringLiteral("org.example.quorvane"));
 
+    Translations::Install(QLocale::system());
     QuorvaneInitResources();
     // Title bars and task switchers use the small sizes; the desktop's menu takes the installed
     // icon theme. Each size given here is decoded at start-up.

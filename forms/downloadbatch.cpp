@@ -40,8 +40,7 @@ int DownloadBatch::CountLines(const QString& text) {
 }
 
 QStringList DownloadBatch::Summary() const {
-    return QStringList{QStringLiteral("Done: %1 of %2 downloaded").arg(m_downloaded).arg(m_total)} +
-           m_problems;
+    return QStringList{tr("Done: %1 of %2 downloaded").arg(m_downloaded).arg(m_total)} + m_problems;
 }
 
 void DownloadBatch::Start() {
@@ -128,11 +127,11 @@ void DownloadBatch::RunEnded() {
     emit DownloadEnded(code == 0);
     if (runner.Interrupted()) {
         m_stopRequested = true; // stopped by the person, or the application is quitting
-        AddProblem(m_address, QStringLiteral("stopped"));
+        AddProblem(m_address, tr("stopped"));
     } else if (code == 0) {
         ++m_downloaded;
     } else if (code == -2) {
-        AddProblem(m_address, QStringLiteral("could not start"));
+        AddProblem(m_address, tr("could not start"));
     } else {
         AddProblem(m_address, Reason(code));
     }
@@ -149,7 +148,7 @@ QString DownloadBatch::Reason(int code) const {
     // The downloader's own words when it gave any, and what to do about a well-known cause.
     const QString message = m_reason.LastError();
     if (message.isEmpty())
-        return QStringLiteral("exit status %1").arg(code);
+        return tr("exit status %1").arg(code);
     const QString hint = FailureReason::Hint(message);
     return hint.isEmpty() ? message : message + QStringLiteral(" \u2014 ") + hint;
 }
@@ -159,7 +158,7 @@ void DownloadBatch::Finish() {
     // valid address of the batch.
     for (; m_index < m_lines.size(); ++m_index) {
         if (IsValidUrl(m_lines.at(m_index)))
-            AddProblem(m_lines.at(m_index), QStringLiteral("not started"));
+            AddProblem(m_lines.at(m_index), tr("not started"));
     }
     m_finished = true;
     emit Finished();

@@ -106,21 +106,20 @@ QString DownloaderCheck::Name() const {
 QString DownloaderCheck::Description() const {
     switch (m_outcome) {
     case Outcome::Unknown:
-        return QStringLiteral("Downloader: asking which version\u2026");
+        return tr("Downloader: asking which version\u2026");
     case Outcome::Answered:
-        return QStringLiteral("Downloader: %1 %2").arg(Name(), m_version);
+        return tr("Downloader: %1 %2").arg(Name(), m_version);
     case Outcome::Missing:
-        return QStringLiteral("Downloader: not found at %1").arg(m_downloader);
+        return tr("Downloader: not found at %1").arg(m_downloader);
     case Outcome::CannotRun:
-        return QStringLiteral("Downloader: cannot be run (%1)").arg(m_downloader);
+        return tr("Downloader: cannot be run (%1)").arg(m_downloader);
     case Outcome::NoAnswer:
-        return QStringLiteral("Downloader: did not answer (%1)").arg(m_downloader);
+        return tr("Downloader: did not answer (%1)").arg(m_downloader);
     }
     return {};
 }
 
 QStringList DownloaderCheck::Notice(QDate today) const {
-    const QString readme = QStringLiteral("see \"When downloads fail\" in the README.");
     switch (m_outcome) {
     case Outcome::Unknown:
         return {};
@@ -129,28 +128,29 @@ QStringList DownloaderCheck::Notice(QDate today) const {
         const qint64 age = released.isValid() ? released.daysTo(today) : 0;
         if (age <= MaxAgeDays)
             return {};
-        return {QStringLiteral("The downloader (%1 %2) is %3 days old; sites change often, and an "
-                               "old downloader fails on them.")
-                    .arg(Name(), m_version)
-                    .arg(age),
-                QStringLiteral("Update it: About > Update downloader, or ") + readme};
+        return {tr("The downloader (%1 %2) is %n days old; sites change often, and an old "
+                   "downloader fails on them.",
+                   nullptr, static_cast<int>(age))
+                    .arg(Name(), m_version),
+                tr("Update it: About > Update downloader, or see \"When downloads fail\" in the "
+                   "README.")};
     }
     case Outcome::Missing:
-        return {QStringLiteral("There is no downloader at %1: downloads cannot start.")
-                    .arg(m_downloader),
-                QStringLiteral("Install yt-dlp and ffmpeg (on Debian: sudo apt install yt-dlp "
-                               "ffmpeg); ") +
-                    readme};
+        return {tr("There is no downloader at %1: downloads cannot start.").arg(m_downloader),
+                tr("Install yt-dlp and ffmpeg (on Debian: sudo apt install yt-dlp ffmpeg); see "
+                   "\"When downloads fail\" in the README.")};
     case Outcome::CannotRun:
-        return {QStringLiteral("The downloader at %1 cannot be run%2")
-                    .arg(m_downloader, m_detail.isEmpty() ? QStringLiteral(".")
-                                                          : QStringLiteral(": ") + m_detail),
-                QStringLiteral("Reinstall yt-dlp, or make it executable; ") + readme};
+        return {m_detail.isEmpty()
+                    ? tr("The downloader at %1 cannot be run.").arg(m_downloader)
+                    : tr("The downloader at %1 cannot be run: %2").arg(m_downloader, m_detail),
+                tr("Reinstall yt-dlp, or make it executable; see \"When downloads fail\" in the "
+                   "README.")};
     case Outcome::NoAnswer:
-        return {QStringLiteral("The downloader at %1 did not answer when asked for its version, "
-                               "and was stopped.")
+        return {tr("The downloader at %1 did not answer when asked for its version, and was "
+                   "stopped.")
                     .arg(m_downloader),
-                QStringLiteral("It may hang on every download: reinstall or update it; ") + readme};
+                tr("It may hang on every download: reinstall or update it; see \"When downloads "
+                   "fail\" in the README.")};
     }
     return {};
 }

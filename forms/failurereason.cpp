@@ -1,5 +1,6 @@
 #include "failurereason.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -9,21 +10,26 @@ constexpr qsizetype MaxLine = 2000;
 // Enough of a line to tell whether it starts with "ERROR:", behind a colour code too.
 constexpr qsizetype DecidingLength = 16;
 
-// What to do about well-known causes, by what the message says. The one table of them.
+// What to do about well-known causes, by what the message says (the downloader's words, never
+// translated). The one table of them.
 struct Cause {
     const char* pattern; // matched case-insensitively
     const char* hint;
 };
 const Cause Causes[] = {
     {R"(No space left|Permission denied|Read-only file system)",
-     "check the folder: free space, and the right to write there"},
-    {R"(ff(mpeg|probe)( and ff(mpeg|probe))? (is )?not found)", "install ffmpeg"},
+     QT_TRANSLATE_NOOP("FailureReason",
+                       "check the folder: free space, and the right to write there")},
+    {R"(ff(mpeg|probe)( and ff(mpeg|probe))? (is )?not found)",
+     QT_TRANSLATE_NOOP("FailureReason", "install ffmpeg")},
     {R"(HTTP Error 403|Sign in to confirm|Unable to extract|No supported JavaScript runtime)",
-     "the downloader is probably out of date: update it (About > Update downloader)"},
-    {R"(HTTP Error 404|Video unavailable|Private video)", "the video is not available"},
+     QT_TRANSLATE_NOOP("FailureReason", "the downloader is probably out of date: update it "
+                                        "(About > Update downloader)")},
+    {R"(HTTP Error 404|Video unavailable|Private video)",
+     QT_TRANSLATE_NOOP("FailureReason", "the video is not available")},
     {R"(Network is unreachable|No route to host|Name or service not known|Temporary failure in )"
      R"(name resolution|getaddrinfo failed|Failed to resolve|Connection refused|timed? ?out)",
-     "check the internet connection"},
+     QT_TRANSLATE_NOOP("FailureReason", "check the internet connection")},
 };
 
 const QString Prefix = QStringLiteral("ERROR:");
@@ -140,7 +146,7 @@ QString FailureReason::Hint(const QString& message) {
         const QRegularExpression pattern(QLatin1String(cause.pattern),
                                          QRegularExpression::CaseInsensitiveOption);
         if (pattern.match(message).hasMatch())
-            return QLatin1String(cause.hint);
+            return QCoreApplication::translate("FailureReason", cause.hint);
     }
     return {};
 }

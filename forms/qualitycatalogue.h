@@ -8,10 +8,13 @@
 // the highest picture height (video) or the audio quality level (audio). The one table of them for
 // the window, the tests and the fuzzers.
 struct QualityOption {
-    QString kind;   // "video" or "audio"
-    QString label;  // as the list shows it
-    QString format; // field 1
-    QString level;  // field 2
+    QString kind;      // "video" or "audio"
+    const char* label; // as the list shows it in English, the source of its translations
+    QString format;    // field 1
+    QString level;     // field 2
+
+    // The label in the person's language.
+    QString Label() const;
 };
 
 class QualityCatalogue {

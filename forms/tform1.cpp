@@ -10,6 +10,7 @@
 #include "tprocessex.h"
 #include "ui_tform1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -21,7 +22,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
@@ -43,26 +46,20 @@ QFont FontA() {
     return font;
 }
 
-// What to do when the downloader could not update itself, from what it said.
-QStringList UpdateAdvice(const QString& output) {
-    const QString pipx = QStringLiteral(
-        "Install a current yt-dlp for your user with pipx (pipx install yt-dlp) and run "
-        "scripts/run; see \"When downloads fail\" in the README.");
-    if (output.contains(QLatin1String("Use that to update")) ||
-        output.contains(QLatin1String("package manager")))
-        return {QStringLiteral("This yt-dlp was installed by a package manager or pip and cannot "
-                               "update itself."),
-                pipx};
-    if (output.contains(QLatin1String("Unable to obtain version info")))
-        return {QStringLiteral("yt-dlp could not find out its newest version: there is no "
-                               "internet connection, or this yt-dlp cannot update itself."),
-                pipx};
-    return {QStringLiteral("The update failed; what yt-dlp said is above."), pipx};
-}
-
 // A caption as it shows, without the marker of its mnemonic.
 QString Visible(const QString& caption) {
     return QString(caption).remove(QLatin1Char('&'));
+}
+
+// A button's caption in a font small enough to show it whole in the button's fixed width.
+void FitCaption(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle* style = button->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+    button->setFont(
+        FitFont(QApplication::font(button), Visible(button->text()), button->width() - margins, 8));
 }
 
 } // namespace
@@ -82,9 +79,14 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
         label->setFont(FitFont(FontA(), Visible(label->text()), label->width()));
-    // The designed widths suit the designed face; let the caption show whole in any other.
-    ui->Label2->resize(qMax(ui->Label2->width(), ui->Label2->sizeHint().width()),
+    // The designed widths suit the designed face and English; let the caption show whole in
+    // any other, up to the list's width, and smaller beyond it.
+    const int listWidth = ui->amemo->width();
+    ui->Label2->setFont(FitFont(ui->Label2->font(), Visible(ui->Label2->text()), listWidth));
+    ui->Label2->resize(qBound(ui->Label2->width(), ui->Label2->sizeHint().width(), listWidth),
                        ui->Label2->height());
+    for (QPushButton* button : {ui->startdown, ui->Button1, ui->Button2, ui->Button3})
+        FitCaption(button);
     ui->centralwidget->setFixedSize(594, 568);
     setFixedSize(594, 568 + menuBar()->sizeHint().height());
 
@@ -102,8 +104,6 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->save_as, &QComboBox::currentIndexChanged, this, &TForm1::RememberChoices);
     connect(ui->quality, &QComboBox::currentIndexChanged, this, &TForm1::RememberChoices);
     connect(ui->folder_name, &QLineEdit::textChanged, this, &TForm1::RememberChoices);
-    ui->Button3->setFont(
-        FitFont(ui->Button3->font(), Visible(ui->Button3->text()), ui->Button3->width() - 12, 8));
     // Addresses dropped on the list are added at its end.
     ui->amemo->viewport()->installEventFilter(this);
     m_notifier = new DesktopNotifier(this);
@@ -180,7 +180,7 @@ void TForm1::save_asChange() {
     const QList<QualityOption>& all = QualityCatalogue::All();
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (all[i].kind == ui->save_as->itemData(kind).toString())
-            ui->quality->addItem(all[i].label, static_cast<int>(i));
+            ui->quality->addItem(all[i].Label(), static_cast<int>(i));
     }
     ui->quality->setCurrentIndex(0);
 }
@@ -282,8 +282,8 @@ void TForm1::StartBatch(const QStringList& lines) {
 void TForm1::ShowInvalidLine(const QString& line) {
     // Opened rather than run in a loop of its own: the batch goes on when it is closed, and
     // nothing waits under it.
-    auto* box = new QMessageBox(QMessageBox::Information, Title,
-                                QLatin1String("incorrect url ") + line, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Information, Title, tr("incorrect url ") + line,
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     DownloadBatch* batch = m_batch.get();
@@ -292,8 +292,7 @@ void TForm1::ShowInvalidLine(const QString& line) {
 }
 
 void TForm1::DownloadStarting(int number, const QString&) {
-    setWindowTitle(
-        QStringLiteral("%1 \u2014 %2 of %3").arg(Title).arg(number).arg(m_batch->Total()));
+    setWindowTitle(tr("%1 \u2014 %2 of %3").arg(Title).arg(number).arg(m_batch->Total()));
     m_console->Clear();
     m_progress->Start();
 }
@@ -307,7 +306,7 @@ void TForm1::RunnerFailure(TProcessEx& runner) {
     // A run the user stopped gets "Stopped." instead.
     if (runner.Interrupted())
         return;
-    m_console->AppendLine(QLatin1String("Error ! ") + runner.FailureText());
+    m_console->AppendLine(tr("Error ! ") + runner.FailureText());
 }
 
 void TForm1::StopBatch() {
@@ -317,7 +316,7 @@ void TForm1::StopBatch() {
 
 void TForm1::BatchEnded() {
     if (m_batch->Stopped())
-        m_console->AppendLine(QStringLiteral("Stopped."));
+        m_console->AppendLine(tr("Stopped."));
     // The console holds the last address only; the summary keeps the earlier failures in view.
     if (m_batch->Total() > 0) {
         for (const QString& line : m_batch->Summary())
@@ -327,7 +326,7 @@ void TForm1::BatchEnded() {
     if (!isActiveWindow() || isMinimized()) {
         const int failed = m_batch->Total() - m_batch->Downloaded();
         m_notifier->Notify(m_batch->Summary().constFirst(),
-                           failed > 0 ? QStringLiteral("%1 failed").arg(failed) : QString());
+                           failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
     m_unfinished = m_batch->Unfinished();
     // It is still emitting the signal that brought us here.
@@ -341,7 +340,8 @@ void TForm1::BatchEnded() {
 }
 
 void TForm1::SetBatchRunning(bool running) {
-    ui->startdown->setText(running ? QStringLiteral("&Stop") : QStringLiteral("&Start Download"));
+    ui->startdown->setText(running ? tr("&Stop") : tr("&Start Download"));
+    FitCaption(ui->startdown);
     if (!running)
         setWindowTitle(Title);
     EnableCommands();
@@ -468,6 +468,23 @@ void TForm1::MenuItem6Click() {
     m_update->Launch();
 }
 
+QStringList TForm1::UpdateAdvice(const QString& output) const {
+    // What yt-dlp says is matched as it says it: its output is never translated.
+    const QString pipx =
+        tr("Install a current yt-dlp for your user with pipx (pipx install yt-dlp) "
+           "and run scripts/run; see \"When downloads fail\" in the README.");
+    if (output.contains(QLatin1String("Use that to update")) ||
+        output.contains(QLatin1String("package manager")))
+        return {tr("This yt-dlp was installed by a package manager or pip and cannot update "
+                   "itself."),
+                pipx};
+    if (output.contains(QLatin1String("Unable to obtain version info")))
+        return {tr("yt-dlp could not find out its newest version: there is no internet "
+                   "connection, or this yt-dlp cannot update itself."),
+                pipx};
+    return {tr("The update failed; what yt-dlp said is above."), pipx};
+}
+
 void TForm1::UpdateEnded(const QString& output) {
     if (m_update->ResultCode() != 0) {
         for (const QString& line : UpdateAdvice(output))
@@ -497,9 +514,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (m_quitRequested)
         return;
     // The batch goes on while the question is open.
-    const auto answer = QMessageBox::question(
-        this, Title, QStringLiteral("A download is running. Stop it and exit?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, Title, tr("A download is running. Stop it and exit?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_quitRequested = true;

@@ -92,6 +92,8 @@ private:
     void CheckDownloader();
     void ShowDownloaderCheck();
     void UpdateEnded(const QString& output);
+    // What to do when the downloader could not update itself, from what it said.
+    QStringList UpdateAdvice(const QString& output) const;
     // Start and update exclude each other.
     void EnableCommands();
     void RunnerOutput(TProcessEx& runner, const QString& chunk);

@@ -56,7 +56,7 @@ TForm2::TForm2(QWidget* parent)
     ui->Label3->setFont(FitFont(Tahoma(13), ui->Label3->text(), ui->Label3->width()));
     ui->downloader->setFont(Tahoma(13));
 
-    const QString caption = QStringLiteral("Our website : ");
+    const QString caption = tr("Our website : ");
     const QString address = SiteAddresses::SecureHomePage();
     ui->ECLink1->setText(caption.toHtmlEscaped() + QLatin1String("<a href=\"") +
                          address.toHtmlEscaped() + QLatin1String("\">") + address.toHtmlEscaped() +
@@ -98,7 +98,7 @@ void TForm2::SetDownloader(const QString& description) {
 }
 
 void TForm2::FormActivate() {
-    const QString text = QLatin1String("version ") + FileVersionText();
+    const QString text = tr("version %1").arg(FileVersionText());
     ui->version->setText(text);
     // Grows to its caption, as the designed label would.
     const QFont font = FitFont(FontB(), text, TextWidth);

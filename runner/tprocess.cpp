@@ -69,10 +69,7 @@ void TProcess::execute() {
     m_process.start(QIODevice::ReadWrite);
     if (!m_process.waitForStarted(-1)) {
         const int error = StartErrorNumber(m_executable);
-        throw EProcess(QStringLiteral("Failed to execute %1 : %2")
-                           .arg(commandLine())
-                           .arg(error)
-                           .toStdString());
+        throw EProcess(tr("Failed to execute %1 : %2").arg(commandLine()).arg(error).toStdString());
     }
     m_group = m_process.processId();
     // Nothing is ever written to the program; it sees the end of its input at once instead of

@@ -169,12 +169,12 @@ void TProcessEx::Launch() {
     m_phase = Phase::Running;
 
     try {
-        EmitChunk(QLatin1String("Executing: ") + CommandForLog() +
-                  QLatin1String(" (working dir: ") + workingDirectory() + QLatin1String(")\r\n"));
+        EmitChunk(tr("Executing: %1 (working dir: %2)").arg(CommandForLog(), workingDirectory()) +
+                  QLatin1String("\r\n"));
         if (!workingDirectory().isEmpty() && !QFileInfo(workingDirectory()).isDir()) {
             m_resultCode = -2;
             m_runnerFailed = true;
-            m_failureLines << QLatin1String("Invalid directory: ") + workingDirectory();
+            m_failureLines << tr("Invalid directory: %1").arg(workingDirectory());
             Complete();
             return;
         }
@@ -289,10 +289,9 @@ void TProcessEx::RecordException(const std::exception& error) {
     QString parameterText;
     for (const QString& parameter : parameters())
         parameterText += parameter + QLatin1String("\r\n");
-    m_failureLines << QLatin1String("Exception calling ") + executable() + QLatin1Char(' ') +
-                          parameterText;
-    m_failureLines << QLatin1String("Details: ") + TypeName(error) + QLatin1Char('/') +
-                          QString::fromStdString(error.what());
+    m_failureLines << tr("Exception calling %1 %2").arg(executable(), parameterText);
+    m_failureLines
+        << tr("Details: %1/%2").arg(TypeName(error), QString::fromStdString(error.what()));
     m_resultCode = -2;
 }
 

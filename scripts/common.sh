@@ -2,11 +2,17 @@
 
 # Debian packages the build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+# Qt's translation tools: the build makes the translations and checks that they are complete.
+BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools)
 # What the program needs at run time besides Qt: the downloader, and ffmpeg to merge and convert.
 RUNTIME_PACKAGES=(yt-dlp ffmpeg)
+# ... and Qt's own translations, for the standard dialogs and buttons in the person's language.
+RUNTIME_PACKAGES+=(qt6-translations-l10n)
 # What the tests need besides the build: the real downloader, ffmpeg (with ffprobe) to make and check
 # media, and python3 for the end-to-end tests' local web server.
 TEST_PACKAGES=(yt-dlp ffmpeg python3)
+# ... Qt's own translations, which the program loads with its own.
+TEST_PACKAGES+=(qt6-translations-l10n)
 # ... and the checkers of the desktop menu entry and of the software-centre description.
 TEST_PACKAGES+=(desktop-file-utils appstream)
 # ... and a session bus of their own for the desktop notification.
