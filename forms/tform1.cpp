@@ -77,8 +77,15 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // The three captions in font A share one size: the largest at which each fits.
+    QFont captions = FontA();
+    for (const QLabel* label : {ui->Label1, ui->Label3, ui->Label4}) {
+        captions.setPixelSize(
+            qMin(captions.pixelSize(),
+                 FitFont(FontA(), Visible(label->text()), label->width()).pixelSize()));
+    }
     for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        label->setFont(FitFont(FontA(), Visible(label->text()), label->width()));
+        label->setFont(captions);
     // The designed widths suit the designed face and English; let the caption show whole in
     // any other, up to the list's width, and smaller beyond it.
     const int listWidth = ui->amemo->width();

@@ -13,6 +13,8 @@ RUNTIME_PACKAGES+=(qt6-translations-l10n)
 TEST_PACKAGES=(yt-dlp ffmpeg python3)
 # ... Qt's own translations, which the program loads with its own.
 TEST_PACKAGES+=(qt6-translations-l10n)
+# ... and a font with Chinese characters, to measure the Chinese captions by.
+TEST_PACKAGES+=(fonts-wqy-microhei)
 # ... and the checkers of the desktop menu entry and of the software-centre description.
 TEST_PACKAGES+=(desktop-file-utils appstream)
 # ... and a session bus of their own for the desktop notification.

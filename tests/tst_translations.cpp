@@ -140,6 +140,8 @@ private slots:
         if (language == QLatin1String("C"))
             QCOMPARE(Child<QPushButton>("startdown")->text(), QStringLiteral("&Start Download"));
         VerifyFits(m_form.get());
+        if (QTest::currentTestFailed())
+            return;
         Child<QComboBox>("save_as")->setCurrentIndex(1);
         VerifyFits(m_form.get());
         SetScript(QStringLiteral("sleep:300\nexit:0"));
@@ -147,6 +149,8 @@ private slots:
         m_form->startdownClick();
         VerifyFits(m_form.get());
         WaitForBatch(*m_form);
+        if (QTest::currentTestFailed())
+            return;
 
         TForm2 about(m_form.get());
         about.SetDownloader(m_form->Check() ? m_form->Check()->Description() : QString());
@@ -180,7 +184,7 @@ private slots:
         }
         for (const QStringList& call : calls)
             QCOMPARE(call, calls.first());
-        QVERIFY(calls.first().contains(chosen.level));
+        QVERIFY(calls.first().join(u' ').contains(chosen.level));
     }
 };
 

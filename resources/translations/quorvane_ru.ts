@@ -5,363 +5,363 @@
     <name>DesktopNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
 </context>
 <context>
     <name>DownloadBatch</name>
     <message>
         <source>Done: %1 of %2 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово: загружено %1 из %2</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено</translation>
     </message>
     <message>
         <source>could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить</translation>
     </message>
     <message>
         <source>exit status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>код завершения %1</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>не запускалось</translation>
     </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
     <message>
         <source>Downloader: asking which version…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик: запрос версии…</translation>
     </message>
     <message>
         <source>Downloader: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик: %1 %2</translation>
     </message>
     <message>
         <source>Downloader: not found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик: не найден по пути %1</translation>
     </message>
     <message>
         <source>Downloader: cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик: не удаётся запустить (%1)</translation>
     </message>
     <message>
         <source>Downloader: did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик: не отвечает (%1)</translation>
     </message>
     <message numerus="yes">
         <source>The downloader (%1 %2) is %n days old; sites change often, and an old downloader fails on them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Загрузчик (%1 %2) выпущен %n день назад; сайты часто меняются, и устаревший загрузчик с ними не справляется.</numerusform>
+            <numerusform>Загрузчик (%1 %2) выпущен %n дня назад; сайты часто меняются, и устаревший загрузчик с ними не справляется.</numerusform>
+            <numerusform>Загрузчик (%1 %2) выпущен %n дней назад; сайты часто меняются, и устаревший загрузчик с ними не справляется.</numerusform>
         </translation>
     </message>
     <message>
         <source>Update it: About &gt; Update downloader, or see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите его: Справка &gt; Обновить загрузчик, или см. раздел «When downloads fail» в README.</translation>
     </message>
     <message>
         <source>There is no downloader at %1: downloads cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик не найден по пути %1: загрузка невозможна.</translation>
     </message>
     <message>
         <source>Install yt-dlp and ffmpeg (on Debian: sudo apt install yt-dlp ffmpeg); see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите yt-dlp и ffmpeg (в Debian: sudo apt install yt-dlp ffmpeg); см. раздел «When downloads fail» в README.</translation>
     </message>
     <message>
         <source>The downloader at %1 cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить загрузчик по пути %1.</translation>
     </message>
     <message>
         <source>The downloader at %1 cannot be run: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить загрузчик по пути %1: %2</translation>
     </message>
     <message>
         <source>Reinstall yt-dlp, or make it executable; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переустановите yt-dlp или сделайте его исполняемым; см. раздел «When downloads fail» в README.</translation>
     </message>
     <message>
         <source>The downloader at %1 did not answer when asked for its version, and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузчик по пути %1 не ответил на запрос версии и был остановлен.</translation>
     </message>
     <message>
         <source>It may hang on every download: reinstall or update it; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>Он может зависать при каждой загрузке: переустановите или обновите его; см. раздел «When downloads fail» в README.</translation>
     </message>
 </context>
 <context>
     <name>FailureReason</name>
     <message>
         <source>check the folder: free space, and the right to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>проверьте папку: свободное место и права на запись в неё</translation>
     </message>
     <message>
         <source>install ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>установите ffmpeg</translation>
     </message>
     <message>
         <source>the downloader is probably out of date: update it (About &gt; Update downloader)</source>
-        <translation type="unfinished"></translation>
+        <translation>вероятно, загрузчик устарел: обновите его (Справка &gt; Обновить загрузчик)</translation>
     </message>
     <message>
         <source>the video is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>видео недоступно</translation>
     </message>
     <message>
         <source>check the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>проверьте подключение к интернету</translation>
     </message>
 </context>
 <context>
     <name>QualityCatalogue</name>
     <message>
         <source>MP4-2160-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-2160-p</translation>
     </message>
     <message>
         <source>MP4-1440-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-1440-p</translation>
     </message>
     <message>
         <source>MP4-1080-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-1080-p</translation>
     </message>
     <message>
         <source>MP4-720-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-720-p</translation>
     </message>
     <message>
         <source>MP4-360-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-360-p</translation>
     </message>
     <message>
         <source>MP3-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-5-(лучшее качество)</translation>
     </message>
     <message>
         <source>MP3-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-7-(среднее качество)</translation>
     </message>
     <message>
         <source>AAC-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-5-(лучшее качество)</translation>
     </message>
     <message>
         <source>AAC-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-7-(среднее качество)</translation>
     </message>
     <message>
         <source>OPUS-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS-5-(лучшее качество)</translation>
     </message>
     <message>
         <source>OPUS-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS-7-(среднее качество)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Enter video &amp;urls, one url per line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите &amp;адреса видео, по одному в строке:</translation>
     </message>
     <message>
         <source>Enter video urls, one url per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адреса видео, по одному в строке</translation>
     </message>
     <message>
         <source>&amp;Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать &amp;загрузку</translation>
     </message>
     <message>
         <source>Sa&amp;ve as : </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тип: </translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип загрузки</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>&amp;Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Качество:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Save &amp;to : </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Папка: </translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для сохранения</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;бзор</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Download &amp;failed again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повто&amp;рить неудачные</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход загрузки</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Консоль</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Remember folder and choices</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запоминать папку и выбранные параметры</translation>
     </message>
     <message>
         <source>About &amp;software</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>&amp;Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить наличие новой версии</translation>
     </message>
     <message>
         <source>&amp;Update downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить &amp;загрузчик</translation>
     </message>
     <message>
         <source>&amp;Report error/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сообщить об ошибке/проблеме</translation>
     </message>
     <message>
         <source>incorrect url </source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес: </translation>
     </message>
     <message>
         <source>%1 — %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 из %3</translation>
     </message>
     <message>
         <source>Error ! </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка! </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено.</translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n загрузка не удалась</numerusform>
+            <numerusform>%n загрузки не удались</numerusform>
+            <numerusform>%n загрузок не удалось</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить &amp;загрузку</translation>
     </message>
     <message>
         <source>Install a current yt-dlp for your user with pipx (pipx install yt-dlp) and run scripts/run; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите актуальную версию yt-dlp для своего пользователя с помощью pipx (pipx install yt-dlp) и запустите scripts/run; см. раздел «When downloads fail» в README.</translation>
     </message>
     <message>
         <source>This yt-dlp was installed by a package manager or pip and cannot update itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот yt-dlp установлен с помощью менеджера пакетов или pip и не может обновиться сам.</translation>
     </message>
     <message>
         <source>yt-dlp could not find out its newest version: there is no internet connection, or this yt-dlp cannot update itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp не удалось узнать номер последней версии: нет подключения к интернету, или этот yt-dlp не может обновиться сам.</translation>
     </message>
     <message>
         <source>The update failed; what yt-dlp said is above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить; сообщения yt-dlp приведены выше.</translation>
     </message>
     <message>
         <source>A download is running. Stop it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт загрузка. Остановить её и выйти?</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>version: </source>
-        <translation type="unfinished"></translation>
+        <translation>версия: </translation>
     </message>
     <message>
         <source>A desktop front end for yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Графический интерфейс для yt-dlp.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Разработчики Quorvane</translation>
     </message>
     <message>
         <source>Our website : </source>
-        <translation type="unfinished"></translation>
+        <translation>Наш сайт: </translation>
     </message>
     <message>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>версия %1</translation>
     </message>
 </context>
 <context>
     <name>TProcess</name>
     <message>
         <source>Failed to execute %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TProcessEx</name>
     <message>
         <source>Executing: %1 (working dir: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется: %1 (рабочая папка: %2)</translation>
     </message>
     <message>
         <source>Invalid directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая папка: %1</translation>
     </message>
     <message>
         <source>Exception calling %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключение при вызове %1 %2</translation>
     </message>
     <message>
         <source>Details: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности: %1/%2</translation>
     </message>
 </context>
 </TS>

@@ -5,359 +5,359 @@
     <name>DesktopNotifier</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
     <name>DownloadBatch</name>
     <message>
         <source>Done: %1 of %2 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>完成：已下载 %1 个，共 %2 个</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动</translation>
     </message>
     <message>
         <source>exit status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>退出码 %1</translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>未开始</translation>
     </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
     <message>
         <source>Downloader: asking which version…</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器：正在查询版本…</translation>
     </message>
     <message>
         <source>Downloader: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器：%1 %2</translation>
     </message>
     <message>
         <source>Downloader: not found at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器：在 %1 未找到</translation>
     </message>
     <message>
         <source>Downloader: cannot be run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器：无法运行（%1）</translation>
     </message>
     <message>
         <source>Downloader: did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器：无响应（%1）</translation>
     </message>
     <message numerus="yes">
         <source>The downloader (%1 %2) is %n days old; sites change often, and an old downloader fails on them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>下载器（%1 %2）已发布 %n 天；网站经常变化，旧版下载器在这些网站上会下载失败。</numerusform>
         </translation>
     </message>
     <message>
         <source>Update it: About &gt; Update downloader, or see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>请通过“帮助 &gt; 更新下载器”进行更新，或参阅 README 中的“When downloads fail”一节。</translation>
     </message>
     <message>
         <source>There is no downloader at %1: downloads cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 处没有下载器：无法开始下载。</translation>
     </message>
     <message>
         <source>Install yt-dlp and ffmpeg (on Debian: sudo apt install yt-dlp ffmpeg); see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装 yt-dlp 和 ffmpeg（Debian 上：sudo apt install yt-dlp ffmpeg）；参阅 README 中的“When downloads fail”一节。</translation>
     </message>
     <message>
         <source>The downloader at %1 cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法运行位于 %1 的下载器。</translation>
     </message>
     <message>
         <source>The downloader at %1 cannot be run: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法运行位于 %1 的下载器：%2</translation>
     </message>
     <message>
         <source>Reinstall yt-dlp, or make it executable; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新安装 yt-dlp，或将其设为可执行；参阅 README 中的“When downloads fail”一节。</translation>
     </message>
     <message>
         <source>The downloader at %1 did not answer when asked for its version, and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>位于 %1 的下载器在查询版本时没有响应，已被停止。</translation>
     </message>
     <message>
         <source>It may hang on every download: reinstall or update it; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>它可能在每次下载时都会卡住：请重新安装或更新它；参阅 README 中的“When downloads fail”一节。</translation>
     </message>
 </context>
 <context>
     <name>FailureReason</name>
     <message>
         <source>check the folder: free space, and the right to write there</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查文件夹：剩余空间及写入权限</translation>
     </message>
     <message>
         <source>install ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装 ffmpeg</translation>
     </message>
     <message>
         <source>the downloader is probably out of date: update it (About &gt; Update downloader)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载器可能已过时：请更新（帮助 &gt; 更新下载器）</translation>
     </message>
     <message>
         <source>the video is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>视频不可用</translation>
     </message>
     <message>
         <source>check the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查网络连接</translation>
     </message>
 </context>
 <context>
     <name>QualityCatalogue</name>
     <message>
         <source>MP4-2160-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-2160-p</translation>
     </message>
     <message>
         <source>MP4-1440-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-1440-p</translation>
     </message>
     <message>
         <source>MP4-1080-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-1080-p</translation>
     </message>
     <message>
         <source>MP4-720-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-720-p</translation>
     </message>
     <message>
         <source>MP4-360-p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4-360-p</translation>
     </message>
     <message>
         <source>MP3-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-5-(最佳质量)</translation>
     </message>
     <message>
         <source>MP3-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-7-(中等质量)</translation>
     </message>
     <message>
         <source>AAC-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-5-(最佳质量)</translation>
     </message>
     <message>
         <source>AAC-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-7-(中等质量)</translation>
     </message>
     <message>
         <source>OPUS-5-(best quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS-5-(最佳质量)</translation>
     </message>
     <message>
         <source>OPUS-7-(medium quality)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS-7-(中等质量)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Enter video &amp;urls, one url per line:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入视频网址，每行一个(&amp;U)：</translation>
     </message>
     <message>
         <source>Enter video urls, one url per line</source>
-        <translation type="unfinished"></translation>
+        <translation>输入视频网址，每行一个</translation>
     </message>
     <message>
         <source>&amp;Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>开始下载(&amp;S)</translation>
     </message>
     <message>
         <source>Sa&amp;ve as : </source>
-        <translation type="unfinished"></translation>
+        <translation>类型(&amp;V)： </translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>下载类型</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>&amp;Quality :</source>
-        <translation type="unfinished"></translation>
+        <translation>质量(&amp;Q)：</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Save &amp;to : </source>
-        <translation type="unfinished"></translation>
+        <translation>保存到(&amp;T)： </translation>
     </message>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Download &amp;failed again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载失败项(&amp;F)</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>下载进度</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>控制台</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;A)</translation>
     </message>
     <message>
         <source>O&amp;ptions</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;P)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Remember folder and choices</source>
-        <translation type="unfinished"></translation>
+        <translation>记住文件夹和所选设置(&amp;R)</translation>
     </message>
     <message>
         <source>About &amp;software</source>
-        <translation type="unfinished"></translation>
+        <translation>关于本软件(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>检查新版本(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Update downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>更新下载器(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Report error/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>报告错误/问题(&amp;R)</translation>
     </message>
     <message>
         <source>incorrect url </source>
-        <translation type="unfinished"></translation>
+        <translation>网址不正确： </translation>
     </message>
     <message>
         <source>%1 — %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 第 %2 个，共 %3 个</translation>
     </message>
     <message>
         <source>Error ! </source>
-        <translation type="unfinished"></translation>
+        <translation>错误！ </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;S)</translation>
     </message>
     <message>
         <source>Install a current yt-dlp for your user with pipx (pipx install yt-dlp) and run scripts/run; see &quot;When downloads fail&quot; in the README.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用 pipx 为当前用户安装最新的 yt-dlp（pipx install yt-dlp），然后运行 scripts/run；参阅 README 中的“When downloads fail”一节。</translation>
     </message>
     <message>
         <source>This yt-dlp was installed by a package manager or pip and cannot update itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 yt-dlp 是通过软件包管理器或 pip 安装的，无法自行更新。</translation>
     </message>
     <message>
         <source>yt-dlp could not find out its newest version: there is no internet connection, or this yt-dlp cannot update itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 无法获取最新版本信息：没有网络连接，或此 yt-dlp 无法自行更新。</translation>
     </message>
     <message>
         <source>The update failed; what yt-dlp said is above.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新失败；yt-dlp 的输出见上方。</translation>
     </message>
     <message>
         <source>A download is running. Stop it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载。要停止下载并退出吗？</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>version: </source>
-        <translation type="unfinished"></translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <source>A desktop front end for yt-dlp.</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 的桌面图形界面。</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Quorvane developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Quorvane 开发者</translation>
     </message>
     <message>
         <source>Our website : </source>
-        <translation type="unfinished"></translation>
+        <translation>官方网站： </translation>
     </message>
     <message>
         <source>version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
     <name>TProcess</name>
     <message>
         <source>Failed to execute %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法执行 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>TProcessEx</name>
     <message>
         <source>Executing: %1 (working dir: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在执行：%1（工作文件夹：%2）</translation>
     </message>
     <message>
         <source>Invalid directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的文件夹：%1</translation>
     </message>
     <message>
         <source>Exception calling %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>调用时发生异常：%1 %2</translation>
     </message>
     <message>
         <source>Details: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息：%1/%2</translation>
     </message>
 </context>
 </TS>
