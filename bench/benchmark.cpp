@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -218,13 +219,24 @@ private:
     // The program's CPU time while its downloader runs silently, as a share of that time.
     double IdleCpu() const {
         const int ms = m_quick ? 500 : 5000;
-        auto form =
-            Window(QStringLiteral("silent:%1").arg(ms), QStringLiteral("https://youtu.be/x"));
+        // The downloader is silent a moment longer on either side of the measured span, so that
+        // starting it and reaping it, which are not silence, stay outside.
+        const int margin = 500;
+        auto form = Window(QStringLiteral("silent:%1").arg(ms + 2 * margin),
+                           QStringLiteral("https://youtu.be/x"));
         QElapsedTimer timer;
-        const double cpu = CpuSeconds();
-        timer.start();
+        double cpu = 0;
+        double share = 0;
+        QTimer::singleShot(margin, form.get(), [&] {
+            cpu = CpuSeconds();
+            timer.start();
+        });
+        QTimer::singleShot(margin + ms, form.get(), [&] {
+            share =
+                100.0 * (CpuSeconds() - cpu) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        });
         RunBatch(*form);
-        return 100.0 * (CpuSeconds() - cpu) / (static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        return share;
     }
 
     // Time per address of a batch whose downloader exits at once, over the time per start and

@@ -49,22 +49,31 @@ TForm2::TForm2(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    ui->ECLink1->setText(Caption().toHtmlEscaped() + QLatin1String("<a href=\"") +
+                         SiteAddresses::SecureHomePage().toHtmlEscaped() + QLatin1String("\">") +
+                         SiteAddresses::SecureHomePage().toHtmlEscaped() + QLatin1String("</a>"));
+    // The designed width holds the address only in the designed face; the link may use the
+    // whole width of the window before its font is made smaller.
+    ui->ECLink1->resize(TextWidth, ui->ECLink1->height());
+}
 
+QString TForm2::Caption() {
+    return tr("Our website : ");
+}
+
+void TForm2::FitCaptions() {
+    // Done when the window is first shown, not when it is made at start: each face and size
+    // loads a font engine, and the program's first paint need not wait for a hidden window.
+    if (m_fitted)
+        return;
+    m_fitted = true;
     ui->Label1->setFont(FitFont(FontB(), ui->Label1->text(), ui->Label1->width()));
     ui->version->setFont(FontB());
     ui->Label2->setFont(FitFont(Tahoma(13), ui->Label2->text(), ui->Label2->width()));
     ui->Label3->setFont(FitFont(Tahoma(13), ui->Label3->text(), ui->Label3->width()));
-    ui->downloader->setFont(Tahoma(13));
-
-    const QString caption = tr("Our website : ");
-    const QString address = SiteAddresses::SecureHomePage();
-    ui->ECLink1->setText(caption.toHtmlEscaped() + QLatin1String("<a href=\"") +
-                         address.toHtmlEscaped() + QLatin1String("\">") + address.toHtmlEscaped() +
-                         QLatin1String("</a>"));
-    // The designed width holds the address only in the designed face; the link may use the
-    // whole width of the window before its font is made smaller.
-    ui->ECLink1->resize(TextWidth, ui->ECLink1->height());
-    ui->ECLink1->setFont(FitFont(Tahoma(16), caption + address, TextWidth));
+    ui->ECLink1->setFont(
+        FitFont(Tahoma(16), Caption() + SiteAddresses::SecureHomePage(), TextWidth));
+    ShowDownloader();
 }
 
 TForm2::~TForm2() = default;
@@ -72,8 +81,10 @@ TForm2::~TForm2() = default;
 bool TForm2::event(QEvent* event) {
     // A window manager may activate the window later than it maps it, or not at all; the
     // version is shown from the first paint either way.
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        FitCaptions();
         FormActivate();
+    }
     return QDialog::event(event);
 }
 
@@ -87,8 +98,15 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::SetDownloader(const QString& description) {
+    m_downloader = description;
+    if (m_fitted)
+        ShowDownloader();
+}
+
+void TForm2::ShowDownloader() {
     // A long path is shortened in its middle; the whole text stays in the tooltip and for screen
     // readers.
+    const QString& description = m_downloader;
     const QFont font = FitFont(Tahoma(13), description, ui->downloader->width());
     ui->downloader->setFont(font);
     ui->downloader->setText(

@@ -30,5 +30,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static QString Caption();
+    void FitCaptions();
+    void ShowDownloader();
+
     std::unique_ptr<Ui::TForm2> ui;
+    QString m_downloader;
+    bool m_fitted = false;
 };
