@@ -15,6 +15,8 @@ TEST_PACKAGES+=(dbus-daemon)
 # llvm-symbolizer on the search path, where the sanitizers look for it, for readable reports. The
 # unversioned names stand for each release's own clang (14 on Debian 12, 19 on Debian 13).
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
+# What scripts/package needs besides the build: dpkg-shlibdeps and dpkg-deb, and the package checker.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 
 # Installs the Debian packages given that are not installed yet; a second run installs nothing.
 install_packages() {
