@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test; not a command of its own.
+# Shared by the scripts; not a command of its own.
 
 # Debian packages the build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
