@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test; not a command of its own.
+# Shared by the scripts; not a command of its own.
 
 # Debian packages the build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
@@ -20,8 +20,11 @@ TEST_PACKAGES+=(desktop-file-utils appstream)
 # ... and a session bus of their own for the desktop notification.
 TEST_PACKAGES+=(dbus-daemon)
 # What scripts/fuzz needs besides the build: clang with libFuzzer and its sanitizer runtimes, and
-# llvm-symbolizer for readable reports.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14)
+# llvm-symbolizer on the search path, where the sanitizers look for it, for readable reports. The
+# unversioned names stand for each release's own clang (14 on Debian 12, 19 on Debian 13).
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
+# What scripts/package needs besides the build: dpkg-shlibdeps and dpkg-deb, and the package checker.
+PACKAGE_PACKAGES=(dpkg-dev lintian)
 
 # Installs the Debian packages given that are not installed yet; a second run installs nothing.
 install_packages() {
@@ -38,14 +41,19 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures (once) and builds the tree in the folder given, with the build type given.
-build_tree() {
+# Configures (once) the tree in the folder given, with the build type and the cmake options given.
+configure_tree() {
     local dir=$1 type=$2
     shift 2
     if [[ ! -f $dir/build.ninja ]]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Configures (once) and builds the tree in the folder given, with the build type given.
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
 
 # Prints the newest yt-dlp on PATH, by its version (a date such as 2023.03.04): a user's own pip or
