@@ -24,7 +24,8 @@ for file in share/applications/org.example.quorvane.desktop \
     share/metainfo/org.example.quorvane.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.example.quorvane.svg \
     share/icons/hicolor/16x16/apps/org.example.quorvane.png \
-    share/icons/hicolor/256x256/apps/org.example.quorvane.png; do
+    share/icons/hicolor/256x256/apps/org.example.quorvane.png \
+    share/quorvane/translations/quorvane_de.qm share/quorvane/translations/quorvane_zh_CN.qm; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package as installed on this machine (scripts/package, then
 # `apt-get install ./quorvane_….deb`): the program on the search path, its utils/vtq beside the
-# real file running the installed yt-dlp, a valid menu entry and description, the icons, and a
-# headless start in which the program, started through the link, finds its downloader. Not part
-# of ctest: it needs the package installed into the system.
+# real file running the installed yt-dlp, a valid menu entry and description, the translations, the
+# icons, and a headless start in which the program, started through the link, finds its
+# downloader. Not part of ctest: it needs the package installed into the system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -31,6 +31,10 @@ messages=$(desktop-file-validate /usr/share/applications/org.example.quorvane.de
     [[ -z $messages ]] || fail "the menu entry: $messages"
 sh tests/metainfo-valid.sh /usr/share/metainfo/org.example.quorvane.metainfo.xml ||
     fail "the software-centre description is not valid"
+for language in de es fr pt_BR ru zh_CN; do
+    [[ -f /usr/share/quorvane/translations/quorvane_$language.qm ]] ||
+        fail "no translation for $language"
+done
 for size in scalable 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
     compgen -G "/usr/share/icons/hicolor/$size/apps/org.example.quorvane.*" >/dev/null ||
         fail "no $size icon in hicolor"
