@@ -5,6 +5,7 @@
 #include <csignal>
 #include <ctime>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -34,8 +35,14 @@ bool GroupAlive(pid_t group) {
 }
 
 // Nothing of the parent's but the socket stays open here: a copy of a pipe end would keep a
-// program of ours from seeing the end of its input.
+// program of ours from seeing the end of its input, or whoever reads our output from seeing its
+// end. The standard files go to /dev/null.
 void CloseOtherFiles(int keep) {
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int fd = 0; fd < 3 && null >= 0; ++fd) {
+        if (fd != keep)
+            ::dup2(null, fd);
+    }
 #ifdef SYS_close_range
     if (keep > 3 && ::syscall(SYS_close_range, 3, keep - 1, 0) == 0 &&
         ::syscall(SYS_close_range, keep + 1, ~0U, 0) == 0)
