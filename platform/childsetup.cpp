@@ -34,6 +34,8 @@ void ChildSetup::Apply(QProcess& process) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::raise(SIGTERM);
+#else
+        Q_UNUSED(parent);
 #endif
 #ifdef F_SETPIPE_SZ
         ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, PipeSize); // a failure keeps the default size
