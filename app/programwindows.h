@@ -13,7 +13,6 @@ public:
     explicit ProgramWindows(TApplication& application);
 
     TForm1& Main() { return m_form1; }
-    TForm2& About() { return m_form2; }
     void Show() { m_form1.show(); }
 
 private:

@@ -31,12 +31,15 @@ bool Offered(const QString& kind, const QString& quality) {
     return false;
 }
 
+bool EnabledIn(const QSettings& settings) {
+    return settings.status() == QSettings::NoError &&
+           Text(settings, EnabledKey) == QLatin1String("true");
+}
+
 } // namespace
 
 bool RememberedChoices::Enabled() {
-    const QSettings settings = Settings();
-    return settings.status() == QSettings::NoError &&
-           Text(settings, EnabledKey) == QLatin1String("true");
+    return EnabledIn(Settings());
 }
 
 void RememberedChoices::SetEnabled(bool enabled) {
@@ -49,9 +52,10 @@ void RememberedChoices::SetEnabled(bool enabled) {
 }
 
 std::optional<RememberedChoices::Values> RememberedChoices::Load() {
-    if (!Enabled())
-        return std::nullopt;
+    // One reading of the file for the switch and the values.
     const QSettings settings = Settings();
+    if (!EnabledIn(settings))
+        return std::nullopt;
     Values values{Text(settings, FolderKey), Text(settings, KindKey), Text(settings, QualityKey)};
     if (!values.folder.isEmpty() && !QFileInfo(values.folder).isDir())
         values.folder.clear();

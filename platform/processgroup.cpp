@@ -28,11 +28,11 @@ bool GroupExists(pid_t group) {
 #endif
 
 void ProcessGroup::Stop(QProcess& process, qint64 group, std::chrono::milliseconds grace) {
+    if (!Alive(process, group))
+        return;
     QDeadlineTimer deadline(grace);
 #ifdef Q_OS_UNIX
     const auto leader = static_cast<pid_t>(group);
-    if (!GroupExists(leader) && process.state() == QProcess::NotRunning)
-        return;
     Terminate(process, group);
     // Not QProcess::waitForFinished(deadline): it reads the output while it waits, and never
     // times out while the program keeps printing.
@@ -45,8 +45,6 @@ void ProcessGroup::Stop(QProcess& process, qint64 group, std::chrono::millisecon
         QThread::msleep(20);
     Kill(process, group);
 #else
-    if (process.state() == QProcess::NotRunning)
-        return;
     process.terminate();
     process.waitForFinished(static_cast<int>(deadline.remainingTime()));
 #endif
