@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 const QByteArray Header = "# Netscape HTTP Cookie File\n";
@@ -35,6 +38,10 @@ bool IsCookie(const QByteArray& line) {
         if (c < '0' || c > '9')
             return false;
     }
+    // Python reads the expiry as int(float(expiry)): one too large for a float fails, and the
+    // error quotes the whole line, value and all.
+    if (!expires.isEmpty() && !std::isfinite(std::strtod(expires.constData(), nullptr)))
+        return false;
     // yt-dlp reads the file as UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8(line);

@@ -6,8 +6,9 @@
 
 // A cookies.txt file the person chose, checked line by line for the Netscape format the downloader
 // reads: seven fields split by tabs, the domain's flag matching its leading dot, an expiry of
-// digits. yt-dlp would print a line it cannot read whole, value and all, or give up on the file;
-// the copy it is handed holds only the lines it reads, so that no cookie of the file ever shows.
+// digits that Python can read as a number. yt-dlp would print a line it cannot read whole, value
+// and all, or give up on the file; the copy it is handed holds only the lines it reads, so that no
+// cookie of the file ever shows.
 class CookiesFile {
 public:
     enum class Problem {

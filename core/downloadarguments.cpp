@@ -74,7 +74,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
 const QDate DownloadArguments::CookiesSafeSince(2023, 7, 6);
 
 bool DownloadArguments::TakesCookies(QDate release) {
-    return Knows(release, CookiesSafeSince);
+    return release.isValid() && release >= CookiesSafeSince;
 }
 
 bool DownloadArguments::Reports(QDate release) {

@@ -41,7 +41,9 @@ public:
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"
 
     // `release`: the downloader's release date (its version); an option it is too old to know is
-    // left out. An invalid date (a version that is not a date) counts as current.
+    // left out. An invalid date (a version that is not known) counts as current, so that an
+    // option the downloader lacks fails loudly rather than silently; cookies alone go only to a
+    // release known to keep them (TakesCookies).
     static QStringList Build(const Request& request, QDate release = {});
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
@@ -56,7 +58,8 @@ public:
     // holds what yt-dlp would expand ("%", "$", a leading "~").
     static QString AsTemplate(const QString& path);
     // Whether a downloader of that release is given cookies: before 2023.07.06 yt-dlp could send
-    // them on to another site when a request was redirected (CVE-2023-35934).
+    // them on to another site when a request was redirected (CVE-2023-35934). Never when the
+    // release is not known.
     static bool TakesCookies(QDate release);
     static const QDate CookiesSafeSince;
     // Whether a downloader of that release reports what it made (--print-to-file).

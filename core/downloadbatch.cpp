@@ -1,6 +1,7 @@
 #include "downloadbatch.h"
 
 #include "cookiesfile.h"
+#include "downloadercheck.h"
 #include "downloadreport.h"
 #include "qualitycatalogue.h"
 #include "statefolder.h"
@@ -63,6 +64,28 @@ void DownloadBatch::RemoveCookieCopies() {
     m_cookieCopies.clear();
 }
 
+void DownloadBatch::SetDownloaderRelease(QDate release, const ProgramIdentity& program) {
+    m_release = release;
+    m_releaseOf = release.isValid() ? program : ProgramIdentity();
+}
+
+QString DownloadBatch::WithheldText(CookiesSent sent) {
+    const QString since = DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd");
+    switch (sent) {
+    case CookiesSent::WithheldOld:
+        return tr("No cookies are sent: this yt-dlp is older than %1 and could send them to "
+                  "another site. About > Update downloader brings a current one.")
+            .arg(since);
+    case CookiesSent::WithheldUnknown:
+        return tr("No cookies are sent: the downloader did not tell which version it is, and only "
+                  "yt-dlp %1 or later keeps cookies to their own site. About > Update downloader "
+                  "brings a current one.")
+            .arg(since);
+    default:
+        return {};
+    }
+}
+
 void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
                                 TProcessEx::FailureHandler failure) {
     m_onOutput = std::move(output);
@@ -102,6 +125,8 @@ QStringList DownloadBatch::Summary() const {
             break;
         }
     }
+    if (m_cookiesWithheld != CookiesSent::NotChosen)
+        summary << WithheldText(m_cookiesWithheld);
     return summary;
 }
 
@@ -130,8 +155,9 @@ void DownloadBatch::Stop() {
         m_runner->Stop(); // the batch finishes at its RunEnded
         return;
     }
-    m_waiting = false; // a line still on show no longer holds the batch up
-    m_pause.stop();    // nor does a pause
+    m_waiting = false;      // a line still on show no longer holds the batch up
+    m_pause.stop();         // nor does a pause
+    m_versionCheck.reset(); // nor a downloader asked for its version
     ScheduleStep();
 }
 
@@ -168,8 +194,51 @@ void DownloadBatch::Step() {
         return;
     }
     const Choices choices = m_choices();
-    if (!Pause(choices))
+    if (!Pause(choices) && KnowsDownloader(choices))
         DownloadOne(line, choices);
+}
+
+DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) const {
+    if (choices.cookiesFromBrowser.isEmpty() && choices.cookiesFile.isEmpty())
+        return CookiesSent::NotChosen;
+    // The very program about to run must have told its version: another one put in its place
+    // since (a link changed, a file replaced, Quorvane's own copy gone) has not.
+    if (!m_release.isValid() || !m_releaseOf.IsValid() ||
+        m_releaseOf != ProgramIdentity::Of(m_downloader))
+        return CookiesSent::WithheldUnknown;
+    return DownloadArguments::TakesCookies(m_release) ? CookiesSent::Sent
+                                                      : CookiesSent::WithheldOld;
+}
+
+bool DownloadBatch::KnowsDownloader(const Choices& choices) {
+    if (m_versionCheck)
+        return false; // still asking
+    if (choices.cookiesFromBrowser.isEmpty() && choices.cookiesFile.isEmpty())
+        return true;
+    const ProgramIdentity program = ProgramIdentity::Of(m_downloader);
+    // A downloader that is not there fails the address with the reason; one asked once in this
+    // batch is not asked again.
+    if (!program.IsValid() || program == m_releaseOf || program == m_asked)
+        return true;
+    m_asked = program;
+    m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
+    connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
+            &DownloadBatch::DownloaderAnswered);
+    emit AskingDownloader();
+    if (m_versionCheck) // not stopped by a handler of the signal
+        m_versionCheck->Start();
+    return false;
+}
+
+void DownloadBatch::DownloaderAnswered() {
+    // It is still emitting the signal that brought us here.
+    DownloaderCheck* check = m_versionCheck.release();
+    check->deleteLater();
+    // What it answered counts for the other options too: it is the program that runs now.
+    m_release = check->Release();
+    m_releaseOf = m_release.isValid() ? m_asked : ProgramIdentity();
+    emit DownloaderAsked(*check);
+    ScheduleStep();
 }
 
 bool DownloadBatch::Pause(const Choices& choices) {
@@ -194,6 +263,9 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     entry.choice = option >= 0
                        ? kind + QStringLiteral(", ") + QualityCatalogue::All().at(option).Label()
                        : kind;
+    m_cookiesSent = CookiesFor(choices);
+    if (m_cookiesSent == CookiesSent::WithheldOld || m_cookiesSent == CookiesSent::WithheldUnknown)
+        m_cookiesWithheld = m_cookiesSent;
     emit DownloadStarting(++m_number, address);
     if (m_stopRequested) {
         // Stopped by a handler of the signal: the address is not started.
@@ -205,7 +277,10 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     request.address = address;
     request.jsRuntimes = m_jsRuntimes;
     m_cookies = FailureReason::Cookies::None;
-    if (DownloadArguments::TakesCookies(m_release)) {
+    if (m_cookiesSent != CookiesSent::Sent) {
+        request.cookiesFromBrowser.clear();
+        request.cookiesFile.clear();
+    } else {
         if (!request.cookiesFromBrowser.isEmpty()) {
             m_cookies = FailureReason::Cookies::Browser;
         } else if (!request.cookiesFile.isEmpty()) {
@@ -241,6 +316,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     if (!m_workingDirectory.isEmpty())
         QDir().mkpath(m_workingDirectory);
     m_runner->setWorkingDirectory(m_workingDirectory);
+    m_mask.Reset();
     m_reason.Reset();
     m_progress.Reset();
     m_log.Open(address);
@@ -250,6 +326,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         [this](TProcessEx& runner, const QString& chunk) { Output(runner, chunk); });
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
+        Pass(runner, m_mask.Finish());
         m_log.Write(tr("Error ! ") + runner.FailureText());
         if (m_onFailure)
             m_onFailure(runner);
@@ -286,6 +363,12 @@ void DownloadBatch::Output(TProcessEx& runner, const QString& chunk) {
     // line, the command.
     if (!std::exchange(m_commandLogged, true))
         m_log.Write(chunk);
+    Pass(runner, m_mask.Feed(chunk));
+}
+
+void DownloadBatch::Pass(TProcessEx& runner, const QString& chunk) {
+    if (chunk.isEmpty())
+        return;
     m_reason.Feed(chunk);
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {
         Entry& entry = m_entries[m_entry];
@@ -311,6 +394,7 @@ void DownloadBatch::ReadReport() {
 }
 
 void DownloadBatch::RunEnded() {
+    Pass(*m_runner, m_mask.Finish());
     m_reportPoll.stop();
     ReadReport();
     const TProcessEx& runner = *m_runner;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "cookielinemask.h"
 #include "downloadarguments.h"
 #include "downloadlogs.h"
 #include "failurereason.h"
+#include "programidentity.h"
 #include "progressparser.h"
 #include "tprocessex.h"
 
@@ -15,6 +17,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+class DownloaderCheck;
 
 // One press of "Start Download": walks the address lines as the list held them then, one after
 // another, checks each, runs the downloader for every valid address with the choices current when
@@ -39,6 +43,14 @@ public:
 
     enum class State { Waiting, Downloading, Downloaded, Failed, Stopped, NotStarted, Incorrect };
 
+    // Whether the cookies chosen go to the download under way.
+    enum class CookiesSent {
+        NotChosen,
+        Sent,
+        WithheldOld,     // the downloader is too old to keep them to their own site
+        WithheldUnknown, // it did not tell its version
+    };
+
     // One line of the batch that is not empty.
     struct Entry {
         QString address;
@@ -58,12 +70,20 @@ public:
 
     // The handlers each address's runner gets.
     void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
-    // The downloader's release date, so that it is given no option it does not know.
-    void SetDownloaderRelease(QDate release) { m_release = release; }
+    // The downloader's release date, so that it is given no option it does not know, and the
+    // program that answered it. Cookies go only to that very program, once it is known to keep
+    // them: a batch with a cookie source that is about to run another program (or one that has
+    // not answered) asks it first, and waits for its answer.
+    void SetDownloaderRelease(QDate release, const ProgramIdentity& program = {});
     // Folders before PATH for the downloader (Quorvane's own Deno and ffmpeg).
     void SetSearchPath(const QStringList& folders) { m_searchPath = folders; }
     // What the downloader is told with --js-runtimes; empty: nothing.
     void SetJsRuntimes(const QString& runtimes) { m_jsRuntimes = runtimes; }
+
+    // Where the cookies chosen went for the download under way (or the last one).
+    CookiesSent Cookies() const { return m_cookiesSent; }
+    // Why no cookies were sent, with what to do; empty for the other cases.
+    static QString WithheldText(CookiesSent sent);
 
     static bool IsValidUrl(const QString& text);
     // The lines a batch walks in a list's text: an empty last line is not counted, an empty line
@@ -98,6 +118,10 @@ signals:
     void DownloadEnded(bool success);
     // The percentage of the download under way.
     void Progress(int percent);
+    // The batch asks the downloader which version it is before it gives it cookies.
+    void AskingDownloader();
+    // It has answered, or not in time: the check says which.
+    void DownloaderAsked(const DownloaderCheck& check);
     // The batch waits that long before the next address (a pause the person set).
     void Pausing(int seconds);
     // What is known of an entry has changed.
@@ -109,12 +133,19 @@ private:
     void ScheduleStep();
     // Whether the batch waits before the address it has reached.
     bool Pause(const Choices& choices);
+    // Whether the downloader is known well enough for the choices; if not, it is asked, and the
+    // batch goes on once it has answered.
+    bool KnowsDownloader(const Choices& choices);
+    void DownloaderAnswered();
+    CookiesSent CookiesFor(const Choices& choices) const;
     // The private copy of the person's cookies file for the downloader; empty, with the reason in
     // `problem`, when the file cannot be used.
     QString PrivateCookies(const QString& file, QString& problem);
     void RemoveCookieCopies();
     void DownloadOne(const QString& address, const Choices& choices);
     void Output(TProcessEx& runner, const QString& chunk);
+    // Hands on output that may be shown (see CookieLineMask).
+    void Pass(TProcessEx& runner, const QString& text);
     void ReadReport();
     void RunEnded();
     void Account(int code, bool interrupted);
@@ -127,6 +158,11 @@ private:
     const QString m_downloader;
     const ChoicesSource m_choices;
     QDate m_release;
+    ProgramIdentity m_releaseOf; // the program that answered m_release
+    ProgramIdentity m_asked;     // the program this batch asked itself
+    std::unique_ptr<DownloaderCheck> m_versionCheck;
+    CookiesSent m_cookiesSent = CookiesSent::NotChosen;
+    CookiesSent m_cookiesWithheld = CookiesSent::NotChosen; // the last time they were, if ever
     QStringList m_searchPath;
     QString m_jsRuntimes;
     TProcessEx::ChunkHandler m_onOutput;
@@ -135,6 +171,7 @@ private:
     QList<Entry> m_entries;
     QList<int> m_entryOfLine; // -1 for an empty line
     int m_entry = -1;         // of the download under way
+    CookieLineMask m_mask;
     FailureReason m_reason;
     ProgressParser m_progress;
     DownloadLog m_log;

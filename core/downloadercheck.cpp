@@ -29,6 +29,7 @@ void DownloaderCheck::Start() {
     m_outcome = Outcome::Unknown;
     m_version.clear();
     m_detail.clear();
+    m_identity = ProgramIdentity::Of(m_downloader);
     const QFileInfo file(m_downloader);
     if (!file.exists()) {
         End(Outcome::Missing);
@@ -62,9 +63,12 @@ void DownloaderCheck::Answered() {
     char buffer[4096];
     for (qint64 count; (count = m_process->readOutput(buffer, sizeof buffer)) > 0;)
         output.append(buffer, count);
-    const QString first = QString::fromUtf8(output).trimmed().section(QLatin1Char('\n'), 0, 0);
+    const QString text = QString::fromUtf8(output);
+    const QString first = text.trimmed().section(QLatin1Char('\n'), 0, 0);
     if (m_process->exitStatus() == 0 && !first.isEmpty()) {
-        m_version = first.trimmed();
+        // Any other answer is kept for the person to see, but names no release.
+        const QString version = VersionLine(text);
+        m_version = version.isEmpty() ? first.trimmed() : version;
         End(Outcome::Answered);
     } else {
         m_detail = first.trimmed();
@@ -87,9 +91,31 @@ void DownloaderCheck::End(Outcome outcome) {
     emit Finished();
 }
 
-QDate DownloaderCheck::ReleaseDate(const QString& version) {
+namespace {
+
+const QRegularExpression& DatePattern() {
     static const QRegularExpression date(
         QStringLiteral("^(\\d{4})\\.(\\d{2})\\.(\\d{2})(\\.\\d+)?$"));
+    return date;
+}
+
+} // namespace
+
+QDate DownloaderCheck::Release() const {
+    return m_outcome == Outcome::Answered ? ReleaseDate(m_version) : QDate();
+}
+
+QString DownloaderCheck::VersionLine(const QString& output) {
+    for (const QStringView line : QStringView(output).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed().toString();
+        if (DatePattern().match(trimmed).hasMatch())
+            return trimmed;
+    }
+    return {};
+}
+
+QDate DownloaderCheck::ReleaseDate(const QString& version) {
+    const QRegularExpression& date = DatePattern();
     const QRegularExpressionMatch match = date.match(version);
     if (!match.hasMatch())
         return {};

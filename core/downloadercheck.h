@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programidentity.h"
+
 #include <QDate>
 #include <QObject>
 #include <QStringList>
@@ -33,6 +35,14 @@ public:
     Outcome Result() const { return m_outcome; }
     // Its answer, e.g. "2023.03.04".
     QString Version() const { return m_version; }
+    // The release date it answered; invalid while it has not, or when its answer is no date.
+    QDate Release() const;
+    // The program that was asked, as it was then.
+    const ProgramIdentity& Identity() const { return m_identity; }
+    // The version line in what `--version` printed: the first line that is a release date
+    // ("2023.03.04", "2026.12.06.123456"), so that a warning printed before it does not count;
+    // empty when there is none.
+    static QString VersionLine(const QString& output);
 
     // The release date in a version such as "2023.03.04" or the nightly "2025.11.12.123456";
     // invalid when the version is not a date.
@@ -61,4 +71,5 @@ private:
     Outcome m_outcome = Outcome::Unknown;
     QString m_version;
     QString m_detail; // what a downloader that cannot be run said
+    ProgramIdentity m_identity;
 };

@@ -42,7 +42,9 @@ bool DownloadLog::Open(const QString& address) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_file.setFileName(
             QStringLiteral("%1/%2-%3-%4.log").arg(DownloadLogs::Folder(), stamp, tag).arg(attempt));
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // The downloader's output as it was may quote a cookie: the log is its owner's alone.
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return true;
     }
     m_file.setFileName(QString());

@@ -19,8 +19,9 @@ public:
 };
 
 // One address's log, open while its download runs: the downloader's output byte for byte, as it
-// was read, and Quorvane's own lines about the run. What is written reaches the file by the next
-// turn of the event loop, so that a burst of output costs one write.
+// was read, and Quorvane's own lines about the run, in a file only its owner can read. What is
+// written reaches the file by the next turn of the event loop, so that a burst of output costs one
+// write.
 class DownloadLog {
 public:
     DownloadLog();

@@ -3,7 +3,6 @@
 #include "browserprofiles.h"
 #include "cookiesfile.h"
 #include "downloadarguments.h"
-#include "downloadbatch.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -79,13 +78,22 @@ void DownloadOptions::FillCookies() {
     QAction* file = m_cookiesMenu.addAction(tr("A &cookies.txt file\u2026"));
     file->setEnabled(offered);
     connect(file, &QAction::triggered, this, &DownloadOptions::AskForCookiesFile);
-    if (!offered) {
+    // Why cookies are not offered, or may not go: as a line that cannot be chosen.
+    const QString since = DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd");
+    QString note;
+    if (!offered)
+        note = tr("Cookies need yt-dlp %1 or later, which sends them to their own site only: "
+                  "About > Update downloader")
+                   .arg(since);
+    else if (m_asking)
+        note = tr("Asking the downloader which version it is…");
+    else if (!m_release.isValid())
+        note = tr("The downloader has not told which version it is: cookies go only to yt-dlp "
+                  "%1 or later, once it does")
+                   .arg(since);
+    if (!note.isEmpty()) {
         m_cookiesMenu.addSeparator();
-        m_cookiesMenu
-            .addAction(tr("Cookies need yt-dlp %1 or later, which sends them to their own site "
-                          "only: About > Update downloader")
-                           .arg(DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd")))
-            ->setEnabled(false);
+        m_cookiesMenu.addAction(note)->setEnabled(false);
     }
 }
 
@@ -98,25 +106,29 @@ void DownloadOptions::Restore(const QString& browser, const QString& file, int p
     FillCookies();
 }
 
-void DownloadOptions::SetDownloaderRelease(QDate release) {
+void DownloadOptions::SetDownloaderRelease(QDate release, bool asking) {
     m_release = release;
+    m_asking = asking;
     FillCookies();
 }
 
 bool DownloadOptions::CookiesOffered() const {
-    return DownloadArguments::TakesCookies(m_release);
+    // An unknown version may still be told: the batch asks before it gives any cookie.
+    return !m_release.isValid() || DownloadArguments::TakesCookies(m_release);
 }
 
-QString DownloadOptions::CookiesLine() const {
-    if (m_browser.isEmpty() && m_file.isEmpty())
+QString DownloadOptions::CookiesLine(DownloadBatch::CookiesSent sent) const {
+    switch (sent) {
+    case DownloadBatch::CookiesSent::NotChosen:
         return {};
-    if (!CookiesOffered())
-        return tr("No cookies are sent: this yt-dlp is older than %1 and could send them to "
-                  "another site. About > Update downloader brings a current one.")
-            .arg(DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd"));
-    if (!m_browser.isEmpty())
-        return tr("Cookies from %1 (Options > Cookies from).").arg(Label(m_browser));
-    return tr("Cookies from %1 (Options > Cookies from).").arg(QDir::toNativeSeparators(m_file));
+    case DownloadBatch::CookiesSent::Sent:
+        if (!m_browser.isEmpty())
+            return tr("Cookies from %1 (Options > Cookies from).").arg(Label(m_browser));
+        return tr("Cookies from %1 (Options > Cookies from).")
+            .arg(QDir::toNativeSeparators(m_file));
+    default:
+        return DownloadBatch::WithheldText(sent);
+    }
 }
 
 void DownloadOptions::ChooseBrowser(const QString& browser) {

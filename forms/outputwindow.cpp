@@ -1,5 +1,6 @@
 #include "outputwindow.h"
 
+#include "cookielinemask.h"
 #include "ui_outputwindow.h"
 
 #include <QFile>
@@ -25,7 +26,8 @@ OutputWindow::OutputWindow(const QString& address, const QString& log, QWidget* 
         text = tr("(The first part of the output is left out here; the whole is in %1.)").arg(log) +
                QLatin1Char('\n');
     }
-    text += QString::fromUtf8(file.readAll());
+    // As the console shows it: a line that quotes a cookie is hidden here too.
+    text += CookieLineMask::Masked(QString::fromUtf8(file.readAll()));
     ui->output->setPlainText(text);
     ui->output->moveCursor(QTextCursor::End);
 }

@@ -8,8 +8,8 @@ namespace Ui {
 class OutputWindow;
 }
 
-// The whole output of one address, from its log file, in a window of its own. A log too large to
-// read whole shows its end.
+// The whole output of one address, from its log file, in a window of its own, with what quotes a
+// cookie hidden as in the console. A log too large to read whole shows its end.
 class OutputWindow : public QWidget {
     Q_OBJECT
 public:

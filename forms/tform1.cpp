@@ -14,6 +14,7 @@
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
 #include "siteaddresses.h"
+#include "testhooks.h"
 #include "tform2.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
@@ -52,6 +53,14 @@ QFont FontA() {
     return font;
 }
 
+// The window's name. A build with the test hooks, which the environment may point at another
+// release server, says so.
+QString WindowName() {
+    return TestHooks::Enabled()
+               ? QCoreApplication::translate("TForm1", "%1 (test build)").arg(Title)
+               : Title;
+}
+
 // A caption as it shows, without the marker of its mnemonic.
 QString Visible(const QString& caption) {
     return QString(caption).remove(QLatin1Char('&'));
@@ -75,6 +84,7 @@ TForm1::TForm1(QWidget* parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_downloader(DefaultDownloader()) {
     ui->setupUi(this);
+    setWindowTitle(WindowName());
     m_console = std::make_unique<ConsoleWriter>(*ui->memconsole);
     m_progress = std::make_unique<ProgressView>(*ui->ProgressBar1);
     ui->save_as->setItemData(0, QStringLiteral("video"));
@@ -281,9 +291,19 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
 }
 
 QDate TForm1::DownloaderRelease() const {
-    if (m_check && m_check->Downloader() == Setup().Downloader())
-        return DownloaderCheck::ReleaseDate(m_check->Version());
+    if (m_release.isValid() && m_releaseOf == ProgramIdentity::Of(Setup().Downloader()))
+        return m_release;
     return {};
+}
+
+void TForm1::Learn(const DownloaderCheck& check) {
+    m_release = check.Release();
+    m_releaseOf = check.Identity();
+    if (check.Downloader() != Setup().Downloader())
+        return;
+    m_options->SetDownloaderRelease(DownloaderRelease());
+    if (m_about)
+        m_about->SetDownloader(check.Description());
 }
 
 void TForm1::StartBatch(const QStringList& lines) {
@@ -306,8 +326,8 @@ void TForm1::StartBatch(const QStringList& lines) {
     m_downloads->Follow(*m_batch);
     m_journal.Follow(*m_batch);
     m_batch->SetJsRuntimes(setup.JsRuntimes(m_runtimes.Result()));
-    // The release of the downloader this batch runs, when it is the one that was asked.
-    m_batch->SetDownloaderRelease(DownloaderRelease());
+    // The release of the downloader this batch runs, when it is the one that answered.
+    m_batch->SetDownloaderRelease(DownloaderRelease(), m_releaseOf);
     m_batch->SetHandlers(
         [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
         [this](TProcessEx& runner) { RunnerFailure(runner); });
@@ -320,6 +340,14 @@ void TForm1::StartBatch(const QStringList& lines) {
         m_progress->Finish(success);
     });
     connect(m_batch.get(), &DownloadBatch::Pausing, this, &TForm1::Pausing);
+    connect(m_batch.get(), &DownloadBatch::AskingDownloader, this, [this] {
+        setWindowTitle(tr("%1 \u2014 asking the downloader").arg(WindowName()));
+        m_console->AppendLine(
+            tr("Asking the downloader which version it is before it gets cookies: "
+               "only yt-dlp %1 or later keeps them to their own site.")
+                .arg(DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd")));
+    });
+    connect(m_batch.get(), &DownloadBatch::DownloaderAsked, this, &TForm1::Learn);
     connect(m_batch.get(), &DownloadBatch::Finished, this, &TForm1::BatchEnded);
     m_batchClock.start();
     m_consoleUsed = true;
@@ -340,10 +368,10 @@ void TForm1::ShowInvalidLine(const QString& line) {
 }
 
 void TForm1::DownloadStarting(int number, const QString&) {
-    setWindowTitle(tr("%1 \u2014 %2 of %3").arg(Title).arg(number).arg(m_batch->Total()));
+    setWindowTitle(tr("%1 \u2014 %2 of %3").arg(WindowName()).arg(number).arg(m_batch->Total()));
     m_console->Clear();
     // Which cookies the download gets, if any: no one is left guessing which source counts.
-    const QString cookies = m_options->CookiesLine();
+    const QString cookies = m_options->CookiesLine(m_batch->Cookies());
     if (!cookies.isEmpty())
         m_console->AppendLine(cookies);
     m_progress->Start();
@@ -351,7 +379,7 @@ void TForm1::DownloadStarting(int number, const QString&) {
 }
 
 void TForm1::Pausing(int seconds) {
-    setWindowTitle(tr("%1 \u2014 waiting %n s", nullptr, seconds).arg(Title));
+    setWindowTitle(tr("%1 \u2014 waiting %n s", nullptr, seconds).arg(WindowName()));
     m_console->AppendLine(tr("Waiting %n seconds before the next download (Options > Pause "
                              "between downloads).",
                              nullptr, seconds));
@@ -413,7 +441,7 @@ void TForm1::SetBusy(bool running) {
     ui->startdown->setText(running ? tr("&Stop") : tr("&Start Download"));
     FitCaption(ui->startdown);
     if (!running)
-        setWindowTitle(Title);
+        setWindowTitle(WindowName());
     EnableCommands();
 }
 
@@ -502,12 +530,14 @@ void TForm1::CheckDownloader() {
         return;
     m_check = std::make_unique<DownloaderCheck>(setup.Downloader(), setup.OwnDownloader());
     connect(m_check.get(), &DownloaderCheck::Finished, this, &TForm1::ShowDownloaderCheck);
+    m_options->SetDownloaderRelease({}, true);
     m_check->Start();
     if (m_about)
         m_about->SetDownloader(m_check->Description());
 }
 
 void TForm1::ShowDownloaderCheck() {
+    Learn(*m_check);
     m_options->SetDownloaderRelease(DownloaderRelease());
     if (m_about)
         m_about->SetDownloader(m_check->Description());
@@ -543,10 +573,6 @@ void TForm1::MenuItem6Click() {
         return;
     m_consoleUsed = true;
     m_console->Clear();
-    // Which cookies the download gets, if any: no one is left guessing which source counts.
-    const QString cookies = m_options->CookiesLine();
-    if (!cookies.isEmpty())
-        m_console->AppendLine(cookies);
     m_progress->Start();
     m_update = std::make_unique<UpdateCommand>(Setup());
     m_update->SetHandlers(

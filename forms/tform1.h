@@ -104,8 +104,10 @@ private:
     void ShowInvalidLine(const QString& line);
     void DownloadStarting(int number, const QString& address);
     void Pausing(int seconds);
-    // The release of the downloader batches run, when it has been asked.
+    // The release of the downloader batches run, when it is the program that answered.
     QDate DownloaderRelease() const;
+    // What a check of the downloader found, for the batches and the menus.
+    void Learn(const DownloaderCheck& check);
     void BatchEnded();
     // A batch or an update runs: the button reads "Stop".
     void SetBusy(bool running);
@@ -146,7 +148,9 @@ private:
     QStringList m_unfinished; // of the last batch
     // The format and level of the quality the download under way uses.
     QStringList QualityParts;
-    QString m_downloader; // utils/vtq, or what a test put in its place
+    QString m_downloader;        // utils/vtq, or what a test put in its place
+    QDate m_release;             // the last release a downloader answered
+    ProgramIdentity m_releaseOf; // the program that answered it
     QPointer<TForm2> m_about;
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;

@@ -3,6 +3,7 @@
 #include "executableversion.h"
 #include "fitfont.h"
 #include "siteaddresses.h"
+#include "testhooks.h"
 #include "ui_tform2.h"
 
 #include <QScreen>
@@ -106,7 +107,10 @@ void TForm2::ShowDownloader() {
 }
 
 void TForm2::FormActivate() {
-    const QString text = tr("version %1").arg(FileVersionText());
+    // A build with the test hooks, which the environment may point at another release server,
+    // says so.
+    const QString text = TestHooks::Enabled() ? tr("version %1 (test build)").arg(FileVersionText())
+                                              : tr("version %1").arg(FileVersionText());
     ui->version->setText(text);
     // Grows to its caption, as the designed label would.
     const QFont font = FitFont(FontB(), text, TextWidth);

@@ -6,7 +6,8 @@
 // Asked `--version` alone, it answers as QV_FAKE_VERSION says, and does nothing else: a version
 // such as 2023.03.04 (today's date when unset), "silent" (never answers, ignores SIGTERM, and
 // writes its process id to QV_FAKE_PIDFILE when that is set), or "broken" (says so on standard
-// error and exits with 1). It is a Windows program too (fakesystem.h).
+// error and exits with 1); QV_FAKE_VERSION_WARNING, when set, goes to standard error first, as a
+// Python warning would. It is a Windows program too (fakesystem.h).
 //
 // Steps:  out:TEXT  err:TEXT  (C escapes: \n \r \t \\ \0 \xHH)   sleep:MS   exit:N
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
@@ -181,6 +182,8 @@ int Run(const std::vector<std::string>& steps, const Arguments& arguments) {
 }
 
 int Version() {
+    if (const std::optional<std::string> warning = FakeSystem::Variable("QV_FAKE_VERSION_WARNING"))
+        FakeSystem::Write(2, *warning + "\n");
     const std::optional<std::string> answer = FakeSystem::Variable("QV_FAKE_VERSION");
     if (answer == "silent") {
         FakeSystem::IgnoreTerminate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modalanswerer.h"
+#include "testhooks.h"
 #include "tform1.h"
 
 #include <QDir>
@@ -42,6 +43,12 @@ protected:
         m_form.reset();
         qunsetenv("QV_FAKE_RECORD");
         qunsetenv("QV_FAKE_SCRIPT");
+    }
+
+    // The main window's name: a build with the test hooks, as the tests' own is, says so.
+    static QString Name() {
+        return TestHooks::Enabled() ? QStringLiteral("Quorvane (test build)")
+                                    : QStringLiteral("Quorvane");
     }
 
     QString RecordPath() const { return m_dir->filePath(QStringLiteral("calls.jsonl")); }

@@ -4,6 +4,7 @@
 #include "processprobe.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,11 @@ const QByteArray Header = "# Netscape HTTP Cookie File\n";
 const QByteArray Good = ".youtube.com\tTRUE\t/\tTRUE\t1999999999\tSID\tgood\n";
 const QByteArray HttpOnly = "#HttpOnly_.youtube.com\tTRUE\t/\tTRUE\t0\tHSID\tshh\n";
 const QByteArray Session = "www.youtube.com\tFALSE\t/\tFALSE\t\tPREF\tf1=5\n";
+// Python reads the expiry as int(float(expiry)): 308 digits still make a float, 309 nines do not.
+const QByteArray LatestExpiry =
+    ".youtube.com\tTRUE\t/\tTRUE\t" + QByteArray(308, '9') + "\tLSID\tfar\n";
+const QByteArray TooLateExpiry =
+    ".youtube.com\tTRUE\t/\tTRUE\t" + QByteArray(309, '9') + "\tLSID\tSECRET6\n";
 
 } // namespace
 
@@ -51,6 +57,41 @@ private slots:
                    ".a.com\tTRUE\t/\tFALSE\t0\tN\t\xff\xfeSECRET5\n" +
                    "\tFALSE\t/\tFALSE\t0\tN\tv\n" + "$Version=1\n" + Session
             << Good + Session << QList<int>{3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("expiries a float can and cannot hold")
+            << Header + LatestExpiry + TooLateExpiry << LatestExpiry << QList<int>{3};
+    }
+
+    // The downloader's own reader takes the copy without a word: a line it cannot read would be
+    // quoted whole in its warning or error, value and all.
+    void theDownloadersReaderTakesTheCopy() {
+        const QString python = QStringLiteral("/usr/bin/python3");
+        QProcess probe;
+        probe.start(python, {"-c", "import yt_dlp"});
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            QSKIP("yt-dlp's Python package is not installed here");
+        const CookiesFile cookies =
+            CookiesFile::Check(Write(Header + Good + HttpOnly + Session + LatestExpiry +
+                                     TooLateExpiry + "a.com\tTRUE\t/\tFALSE\t0\tN\tSECRET2\n"));
+        const QString copy = m_dir.filePath(QStringLiteral("reader.txt"));
+        QFile::remove(copy);
+        QVERIFY(cookies.WritePrivateCopy(copy));
+        // Where the jar lives differs between yt-dlp's releases.
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        reader.start(python, {"-c",
+                              "import sys\n"
+                              "try:\n"
+                              "    from yt_dlp.cookies import YoutubeDLCookieJar\n"
+                              "except ImportError:\n"
+                              "    from yt_dlp.utils import YoutubeDLCookieJar\n"
+                              "jar = YoutubeDLCookieJar(sys.argv[1])\n"
+                              "jar.load(ignore_discard=True, ignore_expires=True)\n"
+                              "print(len(jar))\n",
+                              copy});
+        QVERIFY(reader.waitForFinished(30000));
+        const QByteArray said = reader.readAll();
+        QVERIFY2(reader.exitCode() == 0, said.constData());
+        QCOMPARE(said.trimmed(), QByteArray::number(cookies.Count()));
     }
     void linesTheDownloaderReads() {
         QFETCH(QByteArray, contents);

@@ -86,10 +86,12 @@ private slots:
             << "firefox"
             << ""
             << "/s/report" << 1 << "deno:/opt/deno" << QDate(2026, 12, 6) << all;
-        QTest::newRow("all, version not a date")
+        // A version not known is taken as current, so that an option it lacks fails loudly; but
+        // cookies go only to a downloader known to keep them to their own site.
+        QTest::newRow("all, version not known: no cookies")
             << "firefox"
             << ""
-            << "/s/report" << 1 << "deno:/opt/deno" << QDate() << all;
+            << "/s/report" << 1 << "deno:/opt/deno" << QDate() << all.mid(2);
         QTest::newRow("Debian 12's: no cookies (CVE-2023-35934), no --js-runtimes")
             << "firefox"
             << ""
@@ -119,11 +121,12 @@ private slots:
         QTest::newRow("a browser wins over a file")
             << "firefox:default"
             << "/home/me/cookies.txt"
-            << "" << 0 << "" << QDate() << QStringList{"--cookies-from-browser", "firefox:default"};
+            << "" << 0 << "" << QDate(2026, 12, 6)
+            << QStringList{"--cookies-from-browser", "firefox:default"};
         QTest::newRow("values that look like options stay values")
             << "--exec=x"
             << ""
-            << "-o x" << 1 << "--js-runtimes" << QDate()
+            << "-o x" << 1 << "--js-runtimes" << QDate(2026, 12, 6)
             << QStringList{"--cookies-from-browser", "--exec=x",     "--sleep-requests", "1",
                            "--js-runtimes",          "--js-runtimes"} +
                    reported("-o x");

@@ -2,6 +2,7 @@
 
 #include "batchjournal.h"
 #include "downloadbatch.h"
+#include "downloadercheck.h"
 #include "processprobe.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,9 +362,8 @@ private slots:
         QCOMPARE(file.readAll(), text);
     }
 
-    // A cookies file that cannot be used fails the address with the reason, never the batch; a
-    // downloader that could send cookies to another site gets none.
-    void cookiesOnlyWhereTheyCanGo() {
+    // A cookies file that cannot be used fails the address with the reason, never the batch.
+    void cookiesFileThatCannotBeUsed() {
         const QString json = m_dir.filePath("cookies.json");
         QVERIFY(Write(json, "[{\"name\": \"SID\", \"value\": \"x\"}]"));
         DownloadBatch::Choices choices = Video720;
@@ -374,15 +376,140 @@ private slots:
                                   " holds cookies exported as JSON. Export them again in the "
                                   "Netscape format (cookies.txt)."}));
         QVERIFY(Calls().isEmpty());
+    }
 
-        choices.cookiesFile.clear();
+    // Cookies go only to the very program that runs, once it has told a version that keeps them to
+    // their own site (yt-dlp 2023.07.06 or later, CVE-2023-35934). When the window's look at the
+    // downloader has not answered, or the program changed since, the batch asks it first; no
+    // answer in time, or an old one, and the batch runs without cookies and says so.
+    void cookiesOnlyToADownloaderKnownToKeepThem_data() {
+        QTest::addColumn<QDate>("told");      // what the window's look found, for this program
+        QTest::addColumn<bool>("swapped");    // the program was replaced since
+        QTest::addColumn<QString>("answer");  // QV_FAKE_VERSION, should the batch ask
+        QTest::addColumn<QString>("warning"); // printed before the version
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("sent");
+        using C = DownloadBatch::CookiesSent;
+        const QDate none;
+        QTest::newRow("answer pending") << none << false << "2026.12.06"
+                                        << "" << true << int(C::Sent);
+        QTest::newRow("no answer in time") << none << false << "silent"
+                                           << "" << true << int(C::WithheldUnknown);
+        QTest::newRow("a warning first") << none << false << "2023.07.06"
+                                         << "WARNING: a Python warning" << true << int(C::Sent);
+        QTest::newRow("Debian 12's") << none << false << "2023.03.04"
+                                     << "" << true << int(C::WithheldOld);
+        QTest::newRow("not a date") << none << false << "1.2.3"
+                                    << "" << true << int(C::WithheldUnknown);
+        QTest::newRow("told 2023.07.06") << QDate(2023, 7, 6) << false << "broken"
+                                         << "" << false << int(C::Sent);
+        QTest::newRow("told 2023.07.05") << QDate(2023, 7, 5) << false << "broken"
+                                         << "" << false << int(C::WithheldOld);
+        QTest::newRow("a nightly") << none << false << "2026.12.06.123456"
+                                   << "" << true << int(C::Sent);
+        QTest::newRow("swapped between the look and the run")
+            << QDate(2026, 12, 6) << true << "2023.03.04"
+            << "" << true << int(C::WithheldOld);
+    }
+    void cookiesOnlyToADownloaderKnownToKeepThem() {
+        QFETCH(QDate, told);
+        QFETCH(bool, swapped);
+        QFETCH(QString, answer);
+        QFETCH(QString, warning);
+        QFETCH(bool, asked);
+        QFETCH(int, sent);
+        const QString program = m_dir.filePath(QFileInfo(FAKEPROC_PATH).fileName());
+        QFile::remove(program);
+        QVERIFY(QFile::copy(FAKEPROC_PATH, program));
+        const ProgramIdentity identity = ProgramIdentity::Of(program);
+        if (swapped) {
+            // Another program in its place: a copy written later.
+            QFile::remove(program);
+            QVERIFY(QFile::copy(FAKEPROC_PATH, program));
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+        }
+        qputenv("QV_FAKE_VERSION", answer.toUtf8());
+        if (!warning.isEmpty())
+            qputenv("QV_FAKE_VERSION_WARNING", warning.toUtf8());
+        const auto restore = qScopeGuard([] {
+            qunsetenv("QV_FAKE_VERSION");
+            qunsetenv("QV_FAKE_VERSION_WARNING");
+        });
+        DownloadBatch::Choices choices = Video720;
         choices.cookiesFromBrowser = QStringLiteral("firefox");
-        DownloadBatch old({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
-                          [&] { return choices; });
-        old.SetDownloaderRelease(QDate(2023, 7, 5));
-        Run(old);
-        QVERIFY(CallArgument(0, "--version").isNull());
-        QVERIFY(CallArgument(0, "--cookies-from-browser").isNull());
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"}, program,
+                            [&] { return choices; });
+        batch.SetDownloaderRelease(told, identity);
+        QSignalSpy asking(&batch, &DownloadBatch::AskingDownloader);
+        QList<int> cookies;
+        const QStringList summary =
+            Run(batch, [&](int) { cookies << int(batch.Cookies()); }).summary;
+        QCOMPARE(asking.size(), asked ? 1 : 0); // once a batch
+        QCOMPARE(cookies, (QList<int>{sent, sent}));
+        for (const int call : {0, 1}) {
+            QCOMPARE(CallArgument(call, "--cookies-from-browser"),
+                     sent == int(DownloadBatch::CookiesSent::Sent) ? QStringLiteral("firefox")
+                                                                   : QString());
+        }
+        // Both addresses are downloaded all the same; the summary says why no cookies went.
+        QCOMPARE(summary.first(), QStringLiteral("Done: 2 of 2 downloaded"));
+        const QString withheld = DownloadBatch::WithheldText(DownloadBatch::CookiesSent(sent));
+        QCOMPARE(summary.last() == withheld, !withheld.isEmpty());
+    }
+
+    // A line of the cookies file that the downloader quotes (here in Python's form, split across
+    // two reads) is hidden from what is shown and from the summary; the log keeps it as it was,
+    // in a file only its owner can read.
+    void cookieLinesQuotedByTheDownloaderAreHidden() {
+        const QByteArray quote = R"(ERROR: invalid Netscape format cookies file 'c.txt': )"
+                                 R"('.youtube.com\tTRUE\t/\tTRUE\t99\tSID\tSECRET-VALUE\n')"
+                                 "\n";
+        // The fake's steps take C escapes: its backslashes and line break are written as such.
+        const auto step = [](QByteArray text) {
+            return "err:" + text.replace("\\", "\\\\").replace("\n", "\\n") + "\n";
+        };
+        qputenv("QV_FAKE_SCRIPT",
+                step(quote.left(70)) + "sleep:300\n" + step(quote.mid(70)) + "exit:1");
+        DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        QString shown;
+        batch.SetHandlers([&](TProcessEx&, const QString& chunk) { shown += chunk; }, {});
+        const QStringList summary = Run(batch).summary;
+        QVERIFY2(shown.contains("'.youtube.com [the rest of this line of the cookies file is "
+                                "hidden]\n"),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains("SECRET"), qPrintable(shown));
+        QVERIFY2(!summary.join('\n').contains("SECRET"), qPrintable(summary.join('\n')));
+        QVERIFY2(summary.last().contains("cookies file 'c.txt'"), qPrintable(summary.last()));
+        QFile log(batch.Entries().first().log);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(quote));
+        if (!ProcessProbe::OthersPermissionsKnown())
+            QEXPECT_FAIL("", "Wine does not evaluate access control lists", Continue);
+        QCOMPARE(ProcessProbe::OthersPermissions(log.fileName()), QFileDevice::Permissions());
+    }
+
+    // A batch asking its downloader which version it is can be stopped: nothing starts.
+    void stopWhileAskingTheDownloader() {
+        qputenv("QV_FAKE_VERSION", "silent");
+        const auto restore = qScopeGuard([] { qunsetenv("QV_FAKE_VERSION"); });
+        DownloadBatch::Choices choices = Video720;
+        choices.cookiesFromBrowser = QStringLiteral("firefox");
+        DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
+                            [&] { return choices; });
+        connect(&batch, &DownloadBatch::AskingDownloader, &batch,
+                [&] { QTimer::singleShot(100, &batch, &DownloadBatch::Stop); });
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = Run(batch);
+        QVERIFY2(clock.elapsed() < DownloaderCheck::AnswerTime.count(), "it waited for the answer");
+        QVERIFY(outcome.stopped);
+        QCOMPARE(outcome.summary,
+                 (QStringList{"Done: 0 of 1 downloaded", "https://youtu.be/a: not started"}));
+        QVERIFY(Calls().isEmpty());
     }
 
     // The hint for a site that wants the person signed in knows where cookies came from.

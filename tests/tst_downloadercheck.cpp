@@ -96,6 +96,46 @@ private slots:
         qunsetenv("QV_FAKE_VERSION");
     }
 
+    // The version is the first line that is a release date: a Python warning may come first.
+    void versionLine_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("plain") << "2023.03.04\n"
+                               << "2023.03.04";
+        QTest::newRow("a warning first")
+            << "/usr/lib/python3/dist-packages/yt_dlp/x.py:1: DeprecationWarning: y\n"
+               "  import z\n2023.07.06\n"
+            << "2023.07.06";
+        QTest::newRow("a nightly, Windows line ends") << "2026.12.06.123456\r\n"
+                                                      << "2026.12.06.123456";
+        QTest::newRow("a date inside a line") << "yt-dlp 2023.03.04\n"
+                                              << "";
+        QTest::newRow("no date") << "1.2.3\n"
+                                 << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void versionLine() {
+        QFETCH(QString, output);
+        QFETCH(QString, version);
+        QCOMPARE(DownloaderCheck::VersionLine(output), version);
+    }
+
+    // What the fake prints on standard error before its version does not count.
+    void warningBeforeTheVersion() {
+        qputenv("QV_FAKE_VERSION", "2023.07.06");
+        qputenv("QV_FAKE_VERSION_WARNING", "WARNING: something Python says first");
+        DownloaderCheck check(QStringLiteral(FAKEPROC_PATH));
+        QSignalSpy finished(&check, &DownloaderCheck::Finished);
+        check.Start();
+        QVERIFY(finished.wait(10000));
+        qunsetenv("QV_FAKE_VERSION");
+        qunsetenv("QV_FAKE_VERSION_WARNING");
+        QCOMPARE(check.Version(), QStringLiteral("2023.07.06"));
+        QCOMPARE(check.Release(), QDate(2023, 7, 6));
+        QVERIFY(check.Identity() == ProgramIdentity::Of(QStringLiteral(FAKEPROC_PATH)));
+    }
+
 #ifndef Q_OS_WIN
     // A link, as scripts/run makes utils/vtq on Linux; QFile::link() makes a shortcut on Windows,
     // which is no program.

@@ -363,7 +363,7 @@ private slots:
                 [&](const QString& title) { titles << title; });
         RunBatch(QStringLiteral("https://youtu.be/a\nnope\nhttps://youtu.be/b"));
         QCOMPARE(titles,
-                 (QStringList{"Quorvane \u2014 1 of 2", "Quorvane \u2014 2 of 2", "Quorvane"}));
+                 (QStringList{Name() + " \u2014 1 of 2", Name() + " \u2014 2 of 2", Name()}));
     }
 
     void carriageReturnUpdatesKeepOneLine() {
@@ -838,6 +838,12 @@ private slots:
         });
         const QStringList offered =
             QStringList{"*None"} + browsers.labels + QStringList{"-", "A cookies.txt file…"};
+        // While the downloader is asked which version it is, the menu says so.
+        const QStringList asking =
+            offered + QStringList{"-", "Asking the downloader which version it is… (off)"};
+        QCOMPARE(MenuItems("MenuItem12"), asking);
+        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checked.wait(10000));
         QCOMPARE(MenuItems("MenuItem12"), offered);
         Choose("MenuItem12", "Firefox");
         QCOMPARE(MenuItems("MenuItem12").value(1), QStringLiteral("*Firefox"));
@@ -891,8 +897,8 @@ private slots:
         qputenv("QV_FAKE_VERSION", "2023.07.05");
         const auto version = qScopeGuard([] { qunsetenv("QV_FAKE_VERSION"); });
         OpenForm();
-        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
-        QVERIFY(checked.wait(10000));
+        QSignalSpy checkedOld(m_form.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checkedOld.wait(10000));
         const QStringList old = MenuItems("MenuItem12");
         QStringList off{"*None"};
         for (const QString& label : browsers.labels)
@@ -903,6 +909,43 @@ private slots:
         QVERIFY2(old.last().startsWith("Cookies need yt-dlp 2023.07.06 or later") &&
                      old.last().endsWith("(off)"),
                  qPrintable(old.last()));
+    }
+
+    // A Start with a cookie source before the downloader has told its version asks it first, as
+    // part of the batch: the button reads Stop and Esc cancels. One that does not answer in time
+    // gets no cookies, and the console and the summary say so.
+    void cookiesWaitForTheDownloadersAnswer() {
+        const BrowserFolders::Made browsers = BrowserFolders::MakeInstalled();
+        const auto cleanup = qScopeGuard([&] {
+            for (const QString& folder : browsers.folders)
+                QDir(folder).removeRecursively();
+        });
+        CloseForm();
+        qputenv("QV_FAKE_VERSION", "silent");
+        const auto version = qScopeGuard([] { qunsetenv("QV_FAKE_VERSION"); });
+        OpenForm();
+        Choose("MenuItem12", "Firefox");
+        Child<QPlainTextEdit>("amemo")->setPlainText("https://youtu.be/a");
+        m_form->startdownClick();
+        QVERIFY(m_form->BatchRunning());
+        QTRY_COMPARE(m_form->windowTitle(), Name() + " — asking the downloader");
+        QCOMPARE(Child<QPushButton>("startdown")->text().remove('&'), QStringLiteral("Stop"));
+        QVERIFY2(Console().contains("Asking the downloader which version it is before it gets "
+                                    "cookies"),
+                 qPrintable(Console()));
+        QTest::keyClick(Child<QPlainTextEdit>("amemo"), Qt::Key_Escape);
+        WaitForBatch(*m_form);
+        QVERIFY(RawCalls().isEmpty());
+        QVERIFY2(Console().endsWith("https://youtu.be/a: not started\n"), qPrintable(Console()));
+
+        // No answer in time: downloaded without cookies, and said so.
+        RunBatch(QStringLiteral("https://youtu.be/b"));
+        QCOMPARE(RawCalls().size(), 1);
+        QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
+        const QString withheld =
+            DownloadBatch::WithheldText(DownloadBatch::CookiesSent::WithheldUnknown);
+        QCOMPARE(Console().count(withheld), 2); // at the address, and in the summary
+        QVERIFY(Console().endsWith(withheld + "\n"));
     }
 
     // Options > Pause between downloads: a wait before each address after the first, which the
@@ -922,7 +965,7 @@ private slots:
         console = Console();
         m_form->StopBatch();
         WaitForBatch(*m_form);
-        QCOMPARE(title, QStringLiteral("Quorvane — waiting 60 s"));
+        QCOMPARE(title, Name() + " — waiting 60 s");
         QVERIFY2(console.endsWith("Waiting 60 seconds before the next download (Options > Pause "
                                   "between downloads).\n"),
                  qPrintable(console));

@@ -1,5 +1,6 @@
 #include "quorvane_build.h"
 #include "tapplication.h"
+#include "testhooks.h"
 #include "tform1.h"
 #include "tform2.h"
 
@@ -81,7 +82,13 @@ private slots:
         QCOMPARE(TForm2::FileVersionText(), QStringLiteral(QUORVANE_VERSION_TEXT));
         QString shown;
         OpenAbout([&] { shown = version->text(); });
-        QCOMPARE(shown, QStringLiteral("version " QUORVANE_VERSION_TEXT));
+        // A build with the test hooks, as this one is, says so; the window's name too.
+        QCOMPARE(shown, TestHooks::Enabled()
+                            ? QStringLiteral("version " QUORVANE_VERSION_TEXT " (test build)")
+                            : QStringLiteral("version " QUORVANE_VERSION_TEXT));
+        QCOMPARE(m_form1->windowTitle(), TestHooks::Enabled()
+                                             ? QStringLiteral("Quorvane (test build)")
+                                             : QStringLiteral("Quorvane"));
     }
 
     void aboutWindowIsModalAndTheMainWindowWaits() {

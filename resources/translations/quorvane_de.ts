@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [der Rest dieser Zeile der Cookie-Datei ist ausgeblendet]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>in %1 konnte keine private Kopie der Cookie-Datei angelegt werden</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>Es werden keine Cookies gesendet: Dieses yt-dlp ist älter als %1 und könnte sie an eine andere Website senden. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>Es werden keine Cookies gesendet: Der Downloader hat seine Version nicht genannt, und nur yt-dlp %1 oder neuer gibt Cookies ausschließlich an ihre eigene Website weiter. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -107,10 +122,6 @@
         <translation>Cookies erfordern yt-dlp %1 oder neuer, das sie nur an ihre eigene Website sendet: Info &gt; Downloader aktualisieren</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>Es werden keine Cookies gesendet: Dieses yt-dlp ist älter als %1 und könnte sie an eine andere Website senden. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Cookies aus %1 (Optionen &gt; Cookie-Quelle).</translation>
     </message>
@@ -121,6 +132,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Cookie-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>Der Downloader wird nach seiner Version gefragt…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>Der Downloader hat seine Version nicht genannt: Cookies gehen nur an yt-dlp %1 oder neuer, sobald er sie nennt</translation>
     </message>
 </context>
 <context>
@@ -664,6 +683,18 @@
             <numerusform>Vor dem nächsten Download wird %n Sekunden gewartet (Optionen &gt; Pause zwischen Downloads).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1 (Testversion)</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — frage den Downloader</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>Der Downloader wird nach seiner Version gefragt, bevor er Cookies bekommt: Nur yt-dlp %1 oder neuer gibt sie ausschließlich an ihre eigene Website weiter.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -690,6 +721,10 @@
     <message>
         <source>version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>Version %1 (Testversion)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [el resto de esta línea del archivo de cookies está oculto]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>no se pudo crear una copia privada del archivo de cookies en %1</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>No se envían cookies: este yt-dlp es anterior a %1 y podría enviarlas a otro sitio. Acerca de &gt; Actualizar descargador obtiene uno actual.</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>No se envían cookies: el descargador no indicó su versión, y solo yt-dlp %1 o posterior envía las cookies únicamente a su propio sitio. Acerca de &gt; Actualizar descargador obtiene uno actual.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -107,10 +122,6 @@
         <translation>Las cookies requieren yt-dlp %1 o posterior, que solo las envía a su propio sitio: Acerca de &gt; Actualizar descargador</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>No se envían cookies: este yt-dlp es anterior a %1 y podría enviarlas a otro sitio. Acerca de &gt; Actualizar descargador obtiene uno actual.</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Cookies de %1 (Opciones &gt; Fuente de las cookies).</translation>
     </message>
@@ -121,6 +132,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Archivos de cookies (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>Preguntando al descargador qué versión es…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>El descargador no ha indicado su versión: las cookies solo van a yt-dlp %1 o posterior, cuando la indique</translation>
     </message>
 </context>
 <context>
@@ -664,6 +683,18 @@
             <numerusform>Esperando %n segundos antes de la siguiente descarga (Opciones &gt; Pausa entre descargas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1 (versión de prueba)</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — consultando al descargador</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>Preguntando al descargador su versión antes de darle cookies: solo yt-dlp %1 o posterior las envía únicamente a su propio sitio.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -690,6 +721,10 @@
     <message>
         <source>version %1</source>
         <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>versión %1 (versión de prueba)</translation>
     </message>
 </context>
 <context>

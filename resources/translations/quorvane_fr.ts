@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [la suite de cette ligne du fichier de cookies est masquée]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>impossible de créer une copie privée du fichier de cookies dans %1</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>Aucun cookie n&apos;est envoyé : ce yt-dlp est antérieur à %1 et pourrait les envoyer à un autre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>Aucun cookie n&apos;est envoyé : le téléchargeur n&apos;a pas indiqué sa version, et seul yt-dlp %1 ou plus récent réserve les cookies à leur propre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -107,10 +122,6 @@
         <translation>Les cookies nécessitent yt-dlp %1 ou plus récent, qui ne les envoie qu&apos;à leur propre site&#xa0;: À propos &gt; Mettre à jour le téléchargeur</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>Aucun cookie n&apos;est envoyé&#xa0;: ce yt-dlp est antérieur à %1 et pourrait les envoyer à un autre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Cookies de %1 (Options &gt; Source des cookies).</translation>
     </message>
@@ -121,6 +132,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Fichiers de cookies (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>Demande de sa version au téléchargeur…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>Le téléchargeur n&apos;a pas indiqué sa version : les cookies ne vont qu&apos;à yt-dlp %1 ou plus récent, une fois qu&apos;il l&apos;indique</translation>
     </message>
 </context>
 <context>
@@ -664,6 +683,18 @@
             <numerusform>Attente de %n secondes avant le prochain téléchargement (Options &gt; Pause entre les téléchargements).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1 (version de test)</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — interrogation du téléchargeur</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>Demande de sa version au téléchargeur avant de lui donner des cookies : seul yt-dlp %1 ou plus récent les réserve à leur propre site.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -690,6 +721,10 @@
     <message>
         <source>version %1</source>
         <translation>version %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>version %1 (version de test)</translation>
     </message>
 </context>
 <context>

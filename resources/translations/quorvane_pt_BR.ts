@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [o restante desta linha do arquivo de cookies está oculto]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>não foi possível criar uma cópia privada do arquivo de cookies em %1</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>Nenhum cookie é enviado: este yt-dlp é anterior a %1 e poderia enviá-los a outro site. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>Nenhum cookie é enviado: o downloader não informou sua versão, e somente o yt-dlp %1 ou mais recente mantém os cookies no próprio site deles. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -107,10 +122,6 @@
         <translation>Os cookies exigem o yt-dlp %1 ou mais recente, que os envia somente ao próprio site deles: Ajuda &gt; Atualizar o downloader</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>Nenhum cookie é enviado: este yt-dlp é anterior a %1 e poderia enviá-los a outro site. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Cookies de %1 (Opções &gt; Origem dos cookies).</translation>
     </message>
@@ -121,6 +132,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Arquivos de cookies (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>Perguntando ao downloader qual é a sua versão…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>O downloader não informou sua versão: os cookies vão somente para o yt-dlp %1 ou mais recente, quando ele informar</translation>
     </message>
 </context>
 <context>
@@ -664,6 +683,18 @@
             <numerusform>Aguardando %n segundos antes do próximo download (Opções &gt; Pausa entre downloads).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1 (versão de teste)</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — consultando o downloader</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>Perguntando ao downloader sua versão antes de lhe dar cookies: somente o yt-dlp %1 ou mais recente os mantém no próprio site deles.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -690,6 +721,10 @@
     <message>
         <source>version %1</source>
         <translation>versão %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>versão %1 (versão de teste)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [остаток этой строки файла cookie скрыт]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>не удалось создать закрытую копию файла с cookie в папке %1</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>Файлы cookie не отправляются: этот yt-dlp старше версии %1 и может отправить их на другой сайт. Справка &gt; Обновить загрузчик установит актуальный.</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>Файлы cookie не отправляются: загрузчик не сообщил свою версию, а только yt-dlp %1 или новее отправляет cookie лишь на их собственный сайт. Справка &gt; Обновить загрузчик установит актуальный.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -108,10 +123,6 @@
         <translation>Для файлов cookie нужен yt-dlp %1 или новее: он отправляет их только на их собственный сайт. Справка &gt; Обновить загрузчик</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>Файлы cookie не отправляются: этот yt-dlp старше версии %1 и может отправить их на другой сайт. Справка &gt; Обновить загрузчик установит актуальный.</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Файлы cookie из %1 (Настройки &gt; Источник cookie).</translation>
     </message>
@@ -122,6 +133,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Файлы cookie (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>Загрузчик опрашивается о его версии…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>Загрузчик не сообщил свою версию: cookie передаются только yt-dlp %1 или новее, как только он её сообщит</translation>
     </message>
 </context>
 <context>
@@ -669,6 +688,18 @@
             <numerusform>Следующая загрузка начнётся через %n секунд (Настройки &gt; Пауза между загрузками).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1 (тестовая сборка)</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — опрос загрузчика</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>Перед передачей cookie загрузчик опрашивается о его версии: только yt-dlp %1 или новее отправляет их лишь на их собственный сайт.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -695,6 +726,10 @@
     <message>
         <source>version %1</source>
         <translation>версия %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>версия %1 (тестовая сборка)</translation>
     </message>
 </context>
 <context>

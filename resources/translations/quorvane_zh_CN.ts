@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CookieLineMask</name>
+    <message>
+        <source> [the rest of this line of the cookies file is hidden]</source>
+        <translation> [此 Cookie 文件行的其余部分已隐藏]</translation>
+    </message>
+</context>
+<context>
     <name>CookiesFile</name>
     <message>
         <source>%1 cannot be read.</source>
@@ -84,6 +91,14 @@
         <source>a private copy of the cookies file could not be made in %1</source>
         <translation>无法在 %1 中创建 Cookie 文件的私有副本</translation>
     </message>
+    <message>
+        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
+        <translation>不会发送 Cookie：此 yt-dlp 早于 %1，可能会将 Cookie 发送给其他网站。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
+    </message>
+    <message>
+        <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
+        <translation>不会发送 Cookie：下载器未告知其版本，而只有 yt-dlp %1 或更高版本才会将 Cookie 仅发送给其所属网站。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -106,10 +121,6 @@
         <translation>使用 Cookie 需要 yt-dlp %1 或更高版本，该版本只会将 Cookie 发送给其所属网站：帮助 &gt; 更新下载器</translation>
     </message>
     <message>
-        <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>不会发送 Cookie：此 yt-dlp 早于 %1，可能会将 Cookie 发送给其他网站。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
-    </message>
-    <message>
         <source>Cookies from %1 (Options &gt; Cookies from).</source>
         <translation>Cookie 来自 %1（选项 &gt; Cookie 来源）。</translation>
     </message>
@@ -120,6 +131,14 @@
     <message>
         <source>Cookies files (*.txt);;All files (*)</source>
         <translation>Cookie 文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is…</source>
+        <translation>正在询问下载器的版本…</translation>
+    </message>
+    <message>
+        <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
+        <translation>下载器尚未告知其版本：Cookie 仅在其告知后发送给 yt-dlp %1 或更高版本</translation>
     </message>
 </context>
 <context>
@@ -659,6 +678,18 @@
             <numerusform>等待 %n 秒后开始下一个下载（选项 &gt; 下载间隔）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (test build)</source>
+        <translation>%1（测试版本）</translation>
+    </message>
+    <message>
+        <source>%1 — asking the downloader</source>
+        <translation>%1 — 正在询问下载器</translation>
+    </message>
+    <message>
+        <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
+        <translation>在提供 Cookie 之前先询问下载器的版本：只有 yt-dlp %1 或更高版本才会将 Cookie 仅发送给其所属网站。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -685,6 +716,10 @@
     <message>
         <source>version %1</source>
         <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>version %1 (test build)</source>
+        <translation>版本 %1（测试版本）</translation>
     </message>
 </context>
 <context>
