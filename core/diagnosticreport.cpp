@@ -1,0 +1,94 @@
+#include "diagnosticreport.h"
+
+#include "cookielinemask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// A log's end is read, not the whole: logs may hold hundreds of megabytes.
+constexpr qint64 TailBytes = 256 * 1024;
+
+QString Line(const QString& name, const QString& value) {
+    return name + QStringLiteral(": ") + (value.isEmpty() ? QStringLiteral("-") : value) +
+           QLatin1Char('\n');
+}
+
+// One argument as a shell would need it, so that the list can be read back exactly.
+QString Quoted(const QString& argument) {
+    static const QRegularExpression special(QStringLiteral("[^\\w@%+=:,./-]"));
+    if (!argument.isEmpty() && !argument.contains(special))
+        return argument;
+    return QLatin1Char('\'') +
+           QString(argument).replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
+           QLatin1Char('\'');
+}
+
+} // namespace
+
+QString DiagnosticReport::Private(QString text) {
+    for (const QString& home : {QDir::homePath(), QDir::toNativeSeparators(QDir::homePath())}) {
+        if (home.size() > 1)
+            text.replace(home, QStringLiteral("~"));
+    }
+    return text;
+}
+
+QString DiagnosticReport::LogTail(const QString& path, int lines) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() > TailBytes) {
+        file.seek(file.size() - TailBytes);
+        file.readLine(); // from the start of a line
+    }
+    // A progress line rewritten by carriage returns counts once, as it shows.
+    QStringList shown;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString last = line.section(QLatin1Char('\r'), -1, -1, QString::SectionSkipEmpty);
+        shown << last;
+    }
+    while (!shown.isEmpty() && shown.constLast().isEmpty())
+        shown.removeLast();
+    return CookieLineMask::Masked(
+        shown.mid(qMax<qsizetype>(0, shown.size() - lines)).join(QLatin1Char('\n')));
+}
+
+QString DiagnosticReport::Text() const {
+    QString text = QStringLiteral("Quorvane diagnostic report\n\n");
+    text += Line(QStringLiteral("Quorvane"),
+                 quorvane + (testHooks ? QStringLiteral(" (test build)") : QString()));
+    text += Line(QStringLiteral("System"), system);
+    text += Line(QStringLiteral("Qt"), qt);
+    text += QLatin1Char('\n');
+    for (const Program& program : programs) {
+        QString value = program.path.isEmpty() ? QStringLiteral("not found") : program.path;
+        if (!program.version.isEmpty())
+            value += QStringLiteral(", version ") + program.version;
+        if (!program.note.isEmpty())
+            value += QStringLiteral(" (") + program.note + QLatin1Char(')');
+        text += Line(program.name, value);
+    }
+    text += QStringLiteral("\nOptions\n");
+    for (const auto& [name, value] : options)
+        text += QStringLiteral("  ") + Line(name, value);
+    text += QStringLiteral("\nLast batch: ");
+    if (failures.isEmpty())
+        text += QStringLiteral("no address failed\n");
+    else
+        text += QString::number(failures.size()) + QStringLiteral(" failed\n");
+    for (const Failure& failure : failures) {
+        text += QStringLiteral("\n") + Line(QStringLiteral("Address"), failure.address);
+        text += Line(QStringLiteral("Reason"), failure.reason);
+        QStringList command{Quoted(failure.program)};
+        for (const QString& argument : failure.arguments)
+            command << Quoted(argument);
+        text += Line(QStringLiteral("Command"), command.join(QLatin1Char(' ')));
+        const QString tail = LogTail(failure.log);
+        text += QStringLiteral("Last lines of its log (%1):\n").arg(failure.log);
+        text += tail.isEmpty() ? QStringLiteral("  (not kept)\n") : tail + QLatin1Char('\n');
+    }
+    return Private(text);
+}

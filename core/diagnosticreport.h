@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// What a person pastes into a problem report: which Quorvane on which system, which downloader and
+// helpers run and how old they are, the options that shape the downloader's arguments, and for
+// each address of the last batch that failed its reason, its exact arguments and the end of its
+// log. In English, whatever the window's language, for whoever reads the report. The home folder
+// is written "~" in every path, and no cookie value is in it: cookies are named by their source,
+// and log lines that quote a cookie are hidden as in the console.
+class DiagnosticReport {
+public:
+    // A program Quorvane runs: "yt-dlp", its path, its version, and anything more to know.
+    struct Program {
+        QString name;
+        QString path;    // empty: none found
+        QString version; // empty: not known
+        QString note;    // e.g. "Quorvane's own, signature by yt-dlp's release key", "142 days old"
+    };
+    struct Failure {
+        QString address;
+        QString reason; // with its hint
+        QString program;
+        QStringList arguments;
+        QString log; // the log file, whose last lines go into the report
+    };
+
+    static constexpr int LogLines = 40;
+
+    QString quorvane; // version
+    bool testHooks = false;
+    QString system; // the system's name and kernel
+    QString qt;     // the Qt version run with
+    QList<Program> programs;
+    QList<QPair<QString, QString>> options; // name, value
+    QList<Failure> failures;
+
+    QString Text() const;
+
+    // The text with the home folder written as "~".
+    static QString Private(QString text);
+    // The last lines of a log, as the console would show them; empty when it cannot be read.
+    static QString LogTail(const QString& path, int lines = LogLines);
+};
