@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,6 +133,15 @@ BatchJournal::Recovered BatchJournal::Recover() {
             recovered.unreadable << QDir::toNativeSeparators(aside);
         }
         lock.unlock();
+    }
+    // A Quorvane killed while no batch ran leaves its lock alone: it goes once that Quorvane is.
+    for (const QString& name : folder.entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        if (QFileInfo::exists(folder.filePath(name.chopped(5) + QStringLiteral(".json"))))
+            continue;
+        QLockFile lock(folder.filePath(name));
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
     }
     recovered.addresses.removeDuplicates();
     return recovered;

@@ -33,7 +33,7 @@ public:
         QStringList unreadable; // journals that were damaged or not Quorvane's, set aside as
                                 // NAME.json.unreadable
     };
-    // Reads, and removes, the journals of Quorvanes that are no longer running.
+    // Reads, and removes, the journals of Quorvanes that are no longer running, and their locks.
     static Recovered Recover();
     static QString Folder();
 

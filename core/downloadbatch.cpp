@@ -4,7 +4,6 @@
 #include "downloadercheck.h"
 #include "downloadreport.h"
 #include "qualitycatalogue.h"
-#include "statefolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,14 +14,11 @@ namespace {
 // How often the report is read for the title while a download runs.
 constexpr int ReportPollMs = 500;
 
-// The first folder among the candidates that can be given to the downloader as a template.
-QString ReportFolder(const QTemporaryDir& temporary) {
-    if (temporary.isValid() && !DownloadArguments::AsTemplate(temporary.path()).isEmpty())
-        return temporary.path();
-    const QString state = StateFolder::Path() + QStringLiteral("/reports");
-    if (QDir().mkpath(state) && !DownloadArguments::AsTemplate(state).isEmpty())
-        return state;
-    return {};
+// The batch's private folder, in the first place where it can be given to the downloader as a
+// template.
+QString ReportFolder(PrivateFolder& folder) {
+    return folder.Path(
+        [](const QString& path) { return !DownloadArguments::AsTemplate(path).isEmpty(); });
 }
 
 } // namespace
@@ -32,8 +28,7 @@ DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSourc
     : QObject(parent)
     , m_lines(std::move(lines))
     , m_downloader(std::move(downloader))
-    , m_choices(std::move(choices))
-    , m_reports(QDir::tempPath() + QStringLiteral("/Quorvane-XXXXXX")) {
+    , m_choices(std::move(choices)) {
     for (const QString& line : m_lines) {
         if (line.isEmpty()) {
             m_entryOfLine << -1;

@@ -4,6 +4,7 @@
 #include "downloadarguments.h"
 #include "downloadlogs.h"
 #include "failurereason.h"
+#include "privatefolder.h"
 #include "programidentity.h"
 #include "progressparser.h"
 #include "tprocessex.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
@@ -176,7 +176,7 @@ private:
     ProgressParser m_progress;
     DownloadLog m_log;
     bool m_commandLogged = false; // the log has the command's line
-    QTemporaryDir m_reports;      // the downloader's reports of what it made, one file per address
+    PrivateFolder m_reports;      // the downloader's reports of what it made, one file per address
     QString m_report;             // of the download under way; empty when the downloader cannot
     QString m_workingDirectory;   // of the download under way
     QTimer m_reportPoll;          // for the title, while the download runs

@@ -32,15 +32,16 @@ QString DownloaderSetup::JsRuntimes(const JsRuntimes::Found& found) const {
 }
 
 bool DownloaderSetup::SelfUpdate() const {
-    return !OwnDownloader() && DownloaderUpdate::CanUpdateItself(m_fallback);
+    // A copy of Quorvane's own that is damaged is installed again, never passed over.
+    return !m_tools.Kept(Tool::YtDlp) && DownloaderUpdate::CanUpdateItself(m_fallback);
 }
 
 QList<Tool> DownloaderSetup::ToolsToUpdate(const JsRuntimes::Found& found) const {
     QList<Tool> tools{Tool::YtDlp};
-    if (m_tools.Current(Tool::Deno) || (!found.deno && !found.node))
+    if (m_tools.Kept(Tool::Deno) || (!found.deno && !found.node))
         tools << Tool::Deno;
     const bool systemFfmpeg = !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
-    if (!ToolAssets::FfmpegArchive().isEmpty() && (m_tools.Current(Tool::Ffmpeg) || !systemFfmpeg))
+    if (!ToolAssets::FfmpegArchive().isEmpty() && (m_tools.Kept(Tool::Ffmpeg) || !systemFfmpeg))
         tools << Tool::Ffmpeg;
     return tools;
 }

@@ -25,12 +25,12 @@ public:
     QString JsRuntimes(const JsRuntimes::Found& found) const;
 
     // Whether "Update downloader" runs the downloader's own update (`-U`): only for a yt-dlp
-    // standalone build at utils/vtq while Quorvane keeps no yt-dlp of its own. Otherwise it gets
-    // or updates Quorvane's own copies.
+    // standalone build at utils/vtq while Quorvane keeps no yt-dlp of its own, whole or damaged.
+    // Otherwise it gets, updates or repairs Quorvane's own copies.
     bool SelfUpdate() const;
-    // The tools to get or update: yt-dlp; Deno when Quorvane keeps one, or no runtime is on PATH;
-    // ffmpeg where the system has none of its own (Windows) and none is on PATH, or Quorvane
-    // keeps one.
+    // The tools to get or update: yt-dlp; Deno when Quorvane keeps one (also a damaged one), or
+    // no runtime is on PATH; ffmpeg where the system has none of its own (Windows) and none is on
+    // PATH, or Quorvane keeps one.
     QList<Tool> ToolsToUpdate(const JsRuntimes::Found& found) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "downloadlogs.h"
 
+#include "filetree.h"
 #include "statefolder.h"
 
 #include <QCryptographicHash>
@@ -20,7 +21,7 @@ void DownloadLogs::Prune(const QDateTime& now) {
     for (const QFileInfo& log : logs) {
         total += log.size();
         if (log.lastModified().daysTo(now) > MaxAgeDays || total > MaxTotal)
-            QFile::remove(log.filePath());
+            FileTree::Remove(log.filePath());
     }
 }
 

@@ -1,10 +1,17 @@
 #include "toolsfolder.h"
 
+#include "filesync.h"
+#include "filetree.h"
 #include "quorvane_build.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -15,6 +22,16 @@ namespace {
 const QString Pointer = QStringLiteral("current");
 const QString Before = QStringLiteral("previous");
 const QString StagingPrefix = QStringLiteral("staging-");
+// The records: what marks them as ours, and their layout.
+const QString Marker = QStringLiteral("quorvane-tools");
+constexpr int Layout = 1;
+const QString Copies = QStringLiteral("copies");
+const QString FileList = QStringLiteral("files");
+const QString Name = QStringLiteral("name");
+const QString Size = QStringLiteral("size");
+const QString Modified = QStringLiteral("modified");
+const QString Sha256 = QStringLiteral("sha256");
+const QString Damaged = QStringLiteral("damaged");
 
 QString ReadSmallFile(const QString& path) {
     QFile file(path);
@@ -32,6 +49,34 @@ bool WriteWhole(const QString& path, const QByteArray& contents, QString* error)
         return false;
     }
     return true;
+}
+
+qint64 ModifiedMs(const QFileInfo& file) {
+    return file.lastModified().toMSecsSinceEpoch();
+}
+
+QByteArray Digest(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+// Each copy's record by its version; nothing when the file is not ours.
+QJsonObject ReadRecords(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return {};
+    const QJsonObject records = QJsonDocument::fromJson(file.readAll()).object();
+    if (records.value(Marker).toInt() != Layout)
+        return {};
+    return records.value(Copies).toObject();
+}
+
+bool WriteRecords(const QString& path, const QJsonObject& copies, QString* error) {
+    const QJsonObject records{{Marker, Layout}, {Copies, copies}};
+    return WriteWhole(path, QJsonDocument(records).toJson(QJsonDocument::Indented), error);
 }
 
 } // namespace
@@ -68,7 +113,11 @@ bool ToolsFolder::PlainVersion(const QString& version) {
     return plain.match(version).hasMatch() && !version.contains(QLatin1String(".."));
 }
 
-std::optional<ToolsFolder::Copy> ToolsFolder::Current(Tool tool) const {
+QString ToolsFolder::RecordsFile(Tool tool) const {
+    return ToolFolder(tool) + QStringLiteral("/installed.json");
+}
+
+std::optional<ToolsFolder::Copy> ToolsFolder::Kept(Tool tool) const {
     const QString version = ReadSmallFile(ToolFolder(tool) + QLatin1Char('/') + Pointer);
     if (!PlainVersion(version))
         return std::nullopt;
@@ -77,6 +126,70 @@ std::optional<ToolsFolder::Copy> ToolsFolder::Current(Tool tool) const {
     if (!QFileInfo(program).isFile())
         return std::nullopt;
     return Copy{version, QDir::toNativeSeparators(program)};
+}
+
+std::optional<ToolsFolder::Copy> ToolsFolder::Current(Tool tool) const {
+    std::optional<Copy> kept = Kept(tool);
+    if (kept && Look(tool, kept->version) == State::Damaged)
+        return std::nullopt;
+    return kept;
+}
+
+ToolsFolder::State ToolsFolder::Look(Tool tool, const QString& version) const {
+    const QJsonObject copy = ReadRecords(RecordsFile(tool)).value(version).toObject();
+    if (copy.isEmpty())
+        return State::Unrecorded;
+    const QJsonArray files = copy.value(FileList).toArray();
+    if (copy.value(Damaged).toBool() || files.isEmpty())
+        return State::Damaged;
+    const QString folder = ToolFolder(tool) + QLatin1Char('/') + version + QLatin1Char('/');
+    State state = State::Whole;
+    for (const QJsonValue& recorded : files) {
+        const QJsonObject file = recorded.toObject();
+        const QFileInfo info(folder + file.value(Name).toString());
+        if (!info.isFile() || info.size() != file.value(Size).toInteger(-1))
+            return State::Damaged;
+        if (ModifiedMs(info) != file.value(Modified).toInteger())
+            state = State::Changed;
+    }
+    return state;
+}
+
+ToolsFolder::Check ToolsFolder::ForCheck(Tool tool) const {
+    const std::optional<Copy> kept = Kept(tool);
+    if (!kept)
+        return {};
+    const QJsonObject copy = ReadRecords(RecordsFile(tool)).value(kept->version).toObject();
+    Check check{kept->version, {}, QJsonDocument(copy).toJson(QJsonDocument::Compact)};
+    const QString folder = ToolFolder(tool) + QLatin1Char('/') + kept->version + QLatin1Char('/');
+    for (const QJsonValue& file : copy.value(FileList).toArray())
+        check.files << folder + file.toObject().value(Name).toString();
+    return check;
+}
+
+bool ToolsFolder::Judge(Tool tool, const Check& check,
+                        const QHash<QString, QByteArray>& digests) const {
+    QJsonObject copies = ReadRecords(RecordsFile(tool));
+    QJsonObject copy = copies.value(check.version).toObject();
+    if (check.files.isEmpty() || QJsonDocument(copy).toJson(QJsonDocument::Compact) != check.record)
+        return true; // nothing to judge, or not the copy that was read
+    QJsonArray files = copy.value(FileList).toArray();
+    bool whole = !copy.value(Damaged).toBool() && files.size() == check.files.size();
+    for (qsizetype i = 0; whole && i < files.size(); ++i) {
+        QJsonObject file = files[i].toObject();
+        const QFileInfo info(check.files[i]);
+        whole = info.isFile() && info.size() == file.value(Size).toInteger(-1) &&
+                digests.value(check.files[i]) == file.value(Sha256).toString().toLatin1();
+        file.insert(Modified, ModifiedMs(info));
+        files[i] = file;
+    }
+    if (whole)
+        copy.insert(FileList, files); // the times it has now are those of a whole copy
+    else
+        copy.insert(Damaged, true);
+    copies.insert(check.version, copy);
+    WriteRecords(RecordsFile(tool), copies, nullptr);
+    return whole;
 }
 
 QString ToolsFolder::NewStaging(QString* error) const {
@@ -95,40 +208,84 @@ QString ToolsFolder::NewStaging(QString* error) const {
     return staging.path();
 }
 
-bool ToolsFolder::Install(Tool tool, const QString& version, const QString& staged,
-                          QString* error) const {
-    if (!PlainVersion(version)) {
+QStringList ToolsFolder::Files(const QString& staged) {
+    QStringList files;
+    QDirIterator entries(staged, QDir::Files | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files << entries.next();
+    files.sort();
+    return files;
+}
+
+bool ToolsFolder::Install(Tool tool, const QString& version, const QString& staged, QString* error,
+                          const QHash<QString, QByteArray>& digests) const {
+    const auto fail = [error](const QString& why) {
         if (error)
-            *error = tr("the version \"%1\" is not a plain name").arg(version);
+            *error = why;
         return false;
-    }
+    };
+    if (!PlainVersion(version))
+        return fail(tr("the version \"%1\" is not a plain name").arg(version));
     const QString folder = ToolFolder(tool);
     const QString target = folder + QLatin1Char('/') + version;
     QDir().mkpath(folder);
     const std::optional<Copy> current = Current(tool);
     if (current && current->version == version) {
         // The same version is in use already: its files stay as they are.
-        QDir(staged).removeRecursively();
+        FileTree::Remove(staged);
         return true;
     }
-    // Left by an update that was cut short before its pointer was written: never in use.
-    if (QFileInfo::exists(target))
-        QDir(target).removeRecursively();
-    if (!QDir().rename(staged, target)) {
-        if (error)
-            *error = tr("cannot move the new copy into %1").arg(QDir::toNativeSeparators(target));
-        return false;
+    // Each file is recorded and on the disk, and so are the folders' entries, before anything
+    // can name them.
+    QJsonArray files;
+    const QDir stagedFolder(staged);
+    for (const QString& path : Files(staged)) {
+        const QFileInfo file(path);
+        const QByteArray digest = digests.contains(path) ? digests.value(path) : Digest(path);
+        if (digest.isEmpty() || !FileSync::File(path))
+            return fail(tr("cannot write %1 to the disk").arg(QDir::toNativeSeparators(path)));
+        files.append(QJsonObject{{Name, stagedFolder.relativeFilePath(path)},
+                                 {Size, file.size()},
+                                 {Modified, ModifiedMs(file)},
+                                 {Sha256, QString::fromLatin1(digest)}});
     }
+    QDirIterator subfolders(staged, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+    while (subfolders.hasNext()) {
+        if (!FileSync::Folder(subfolders.next()))
+            return fail(tr("cannot write %1 to the disk").arg(QDir::toNativeSeparators(staged)));
+    }
+    if (!FileSync::Folder(staged))
+        return fail(tr("cannot write %1 to the disk").arg(QDir::toNativeSeparators(staged)));
+    // Left by an update that was cut short before its pointer was written, or a damaged copy of
+    // this version: neither is in use.
+    FileTree::Remove(target);
+    if (!QDir().rename(staged, target) || !FileSync::Folder(folder))
+        return fail(tr("cannot move the new copy into %1").arg(QDir::toNativeSeparators(target)));
+    QJsonObject copies = ReadRecords(RecordsFile(tool));
+    copies.insert(version, QJsonObject{{FileList, files}});
+    // The records of copies gone stay no longer than they do.
+    for (const QString& recorded : copies.keys()) {
+        if (!QFileInfo(folder + QLatin1Char('/') + recorded).isDir())
+            copies.remove(recorded);
+    }
+    if (!WriteRecords(RecordsFile(tool), copies, error))
+        return false;
     if (current)
         WriteWhole(folder + QLatin1Char('/') + Before, current->version.toUtf8() + '\n', nullptr);
-    return WriteWhole(folder + QLatin1Char('/') + Pointer, version.toUtf8() + '\n', error);
+    if (!WriteWhole(folder + QLatin1Char('/') + Pointer, version.toUtf8() + '\n', error))
+        return false;
+    // The pointer's own rename; it is in place whatever this says.
+    FileSync::Folder(folder);
+    return true;
 }
 
 void ToolsFolder::RemoveUnused() const {
     const QDir root(m_root);
     for (const QString& staging :
          root.entryList({StagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot))
-        QDir(root.filePath(staging)).removeRecursively();
+        FileTree::Remove(root.filePath(staging));
     for (const Tool tool : {Tool::YtDlp, Tool::Deno, Tool::Ffmpeg}) {
         const std::optional<Copy> current = Current(tool);
         if (!current)
@@ -137,7 +294,7 @@ void ToolsFolder::RemoveUnused() const {
         const QString before = ReadSmallFile(folder.filePath(Before));
         for (const QString& version : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (version != current->version && version != before)
-                QDir(folder.filePath(version)).removeRecursively();
+                FileTree::Remove(folder.filePath(version));
         }
     }
 }

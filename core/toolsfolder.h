@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,8 +17,11 @@
 //   tools/yt-dlp/2026.12.06/yt-dlp      tools/yt-dlp/current  ("2026.12.06")
 //   tools/deno/v2.5.6/deno              tools/deno/current
 //
-// A new version goes into a folder of its own, and only then does the pointer, written whole or
-// not at all, name it: a program that runs the copy before never sees a file of it change.
+// A new version goes into a folder of its own, its files and folder flushed to the disk, and only
+// then does the pointer, written whole or not at all, name it: a program that runs the copy before
+// never sees a file of it change, and a power cut never leaves the pointer naming a file that is
+// not all there. Beside the pointer, `installed.json` records each copy's files as they were
+// installed (size, time, SHA-256), so that a copy damaged since is found and not run.
 class ToolsFolder {
     Q_DECLARE_TR_FUNCTIONS(ToolsFolder)
 
@@ -33,13 +38,44 @@ public:
     // The name of a tool's program in its folder: "yt-dlp", "deno.exe", ...
     static QString ProgramName(Tool tool);
 
-    // The copy in use, when its pointer names a folder that holds its program.
+    // How a copy's files compare with what was recorded when it was installed.
+    enum class State {
+        Unrecorded, // installed before records were kept: nothing to compare with
+        Whole,      // each file has the size and time recorded
+        Changed,    // a file's time differs: only its SHA-256 can tell
+        Damaged,    // a file is missing or of another size, or its SHA-256 differed
+    };
+    // What the full check of a copy reads: its files, and its record as it was then.
+    struct Check {
+        QString version;
+        QStringList files;
+        QByteArray record;
+    };
+
+    // The copy the pointer names, when its folder holds its program: whole or damaged.
+    std::optional<Copy> Kept(Tool tool) const;
+    // The copy in use: the one kept, unless it is known to be damaged.
     std::optional<Copy> Current(Tool tool) const;
+    // Compares the version's files with their record by size and time, which costs no reading.
+    State Look(Tool tool, const QString& version) const;
+    // The full check of the copy kept; no files when there is no record to check against.
+    Check ForCheck(Tool tool) const;
+    // The full check's verdict, with each file's SHA-256 by its path (FileDigests): a copy whose
+    // files all match is whole, and their times now are recorded; any other is marked damaged and
+    // is no longer in use. Returns whether the copy is whole. A verdict on a record that has
+    // changed since the check began (the copy was installed again meanwhile) changes nothing.
+    bool Judge(Tool tool, const Check& check, const QHash<QString, QByteArray>& digests) const;
+
     // A new, empty folder beside the copies to gather and unpack a copy in; empty on failure.
     QString NewStaging(QString* error) const;
-    // Moves a staged copy into place as `version` and points to it. The copy before stays on disk,
-    // for a download that may still run it.
-    bool Install(Tool tool, const QString& version, const QString& staged, QString* error) const;
+    // The files of a staged copy, by their paths, as Install() records them.
+    static QStringList Files(const QString& staged);
+    // Moves a staged copy into place as `version`, records its files and points to it; `digests`
+    // has the SHA-256 of the files already read (by path), the others are read here. The copy
+    // before stays on disk, for a download that may still run it. A damaged copy of the same
+    // version is replaced.
+    bool Install(Tool tool, const QString& version, const QString& staged, QString* error,
+                 const QHash<QString, QByteArray>& digests = {}) const;
     // Removes what is not in use: copies older than the current one and the one before it, and
     // staging folders left by an interrupted update. A copy a running program holds (Windows)
     // stays for another time.
@@ -56,6 +92,7 @@ public:
 
 private:
     QString ToolFolder(Tool tool) const;
+    QString RecordsFile(Tool tool) const;
 
     QString m_root;
 };

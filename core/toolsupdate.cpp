@@ -1,6 +1,7 @@
 #include "toolsupdate.h"
 
 #include "checksums.h"
+#include "filetree.h"
 #include "toolassets.h"
 #include "ziparchive.h"
 
@@ -44,11 +45,12 @@ ToolsUpdate::ToolsUpdate(ToolsFolder folder, QList<Tool> tools, QObject* parent)
             m_answerOutput += chunk;
     });
     connect(&m_answer, &TProcessEx::RunEnded, this, &ToolsUpdate::Answered);
+    connect(&m_digests, &FileDigests::Finished, this, &ToolsUpdate::Digested);
 }
 
 ToolsUpdate::~ToolsUpdate() {
     if (!m_staging.isEmpty())
-        QDir(m_staging).removeRecursively();
+        FileTree::Remove(m_staging);
 }
 
 void ToolsUpdate::Start() {
@@ -75,13 +77,15 @@ void ToolsUpdate::Stop() {
         m_fetch.Abort();
     else if (m_answer.RunUnderWay())
         m_answer.Stop();
+    else if (m_digests.Running())
+        m_digests.Stop();
     else
         m_signature.Abort();
 }
 
 void ToolsUpdate::NextTool() {
     if (!m_staging.isEmpty()) {
-        QDir(m_staging).removeRecursively();
+        FileTree::Remove(m_staging);
         m_staging.clear();
     }
     if (m_tools.isEmpty()) {
@@ -122,6 +126,10 @@ void ToolsUpdate::Run(Step step) {
         emit Line(tr("Looking for the latest %1: %2")
                       .arg(m_source.name, m_source.LatestUrl().toString()));
         m_fetch.GetRedirect(m_source.LatestUrl());
+        return;
+    case Step::Check:
+        m_check = m_folder.ForCheck(m_source.tool);
+        m_digests.Start(m_check.files);
         return;
     case Step::Sums:
     case Step::Signature:
@@ -192,6 +200,9 @@ void ToolsUpdate::Run(Step step) {
                 m_answer.Stop();
         });
         return;
+    case Step::Record:
+        m_digests.Start(ToolsFolder::Files(m_staging + QStringLiteral("/copy")));
+        return;
     case Step::Install:
         Installed();
         return;
@@ -227,14 +238,13 @@ void ToolsUpdate::Fetched() {
                  tr("Try again later."));
             return;
         }
+        m_version = m_tag;
         const std::optional<ToolsFolder::Copy> current = m_folder.Current(m_source.tool);
         if (current && ReleaseSource::CompareTags(current->version, m_tag) >= 0) {
-            emit Line(tr("%1 %2 is the latest release, and in use.")
-                          .arg(m_source.name, current->version));
-            NextTool();
+            Run(Step::Check);
             return;
         }
-        m_version = m_tag;
+        SayIfDamaged();
         Run(Step::Sums);
         return;
     }
@@ -245,10 +255,10 @@ void ToolsUpdate::Fetched() {
             m_version = QString::fromLatin1(Checksums::Find(m_sums, m_source.asset));
             const std::optional<ToolsFolder::Copy> current = m_folder.Current(m_source.tool);
             if (current && current->version == m_version) {
-                emit Line(tr("%1 is the latest build, and in use.").arg(m_source.name));
-                NextTool();
+                Run(Step::Check);
                 return;
             }
+            SayIfDamaged();
         }
         Run(m_source.signature.isEmpty() ? Step::Asset : Step::Signature);
         return;
@@ -334,12 +344,46 @@ void ToolsUpdate::Answered() {
         return;
     }
     emit Line(tr("It answers: %1").arg(answer));
-    Run(Step::Install);
+    Run(Step::Record);
+}
+
+void ToolsUpdate::Digested() {
+    if (m_stopped) {
+        Fail(tr("Stopped."), {});
+        return;
+    }
+    if (m_step == Step::Record) {
+        Run(Step::Install);
+        return;
+    }
+    if (m_folder.Judge(m_source.tool, m_check, m_digests.Digests())) {
+        emit Line(m_tag == m_source.fixedTag
+                      ? tr("%1 is the latest build, and in use.").arg(m_source.name)
+                      : tr("%1 %2 is the latest release, and in use.")
+                            .arg(m_source.name, m_check.version));
+        NextTool();
+        return;
+    }
+    SayIfDamaged();
+    // Its release again: for one told by its sums, they are here already.
+    if (m_sums.isEmpty())
+        Run(Step::Sums);
+    else
+        Run(m_source.signature.isEmpty() ? Step::Asset : Step::Signature);
+}
+
+void ToolsUpdate::SayIfDamaged() {
+    const std::optional<ToolsFolder::Copy> kept = m_folder.Kept(m_source.tool);
+    if (kept && !m_folder.Current(m_source.tool))
+        emit Line(tr("Quorvane's own %1 %2 is damaged: its files are not those that were "
+                     "installed. It is installed again.")
+                      .arg(m_source.name, kept->version.left(12)));
 }
 
 void ToolsUpdate::Installed() {
     QString error;
-    if (!m_folder.Install(m_source.tool, m_version, m_staging + QStringLiteral("/copy"), &error)) {
+    if (!m_folder.Install(m_source.tool, m_version, m_staging + QStringLiteral("/copy"), &error,
+                          m_digests.Digests())) {
         Fail(tr("Cannot put the new %1 in place: %2").arg(m_source.name, error),
              tr("Free some space in %1 and try again.").arg(Native(m_folder.Root())));
         return;
@@ -370,7 +414,7 @@ void ToolsUpdate::Fail(const QString& what, const QString& advice) {
 
 void ToolsUpdate::End(bool succeeded) {
     if (!m_staging.isEmpty()) {
-        QDir(m_staging).removeRecursively();
+        FileTree::Remove(m_staging);
         m_staging.clear();
     }
     if (m_lock.isLocked()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filedigests.h"
 #include "httpsfetch.h"
 #include "releasesource.h"
 #include "signaturecheck.h"
@@ -18,8 +19,9 @@
 // its latest release, then that release's files, each verified against its published SHA-256
 // (yt-dlp's sums also against yt-dlp's OpenPGP signature), unpacked, and asked its version before
 // it goes into place. A failure at any step, a stop included, leaves the copy before in use and
-// says what happened and what to do. A tool is never replaced by an older release. One update runs
-// at a time, also across two Quorvanes.
+// says what happened and what to do. A tool is never replaced by an older release. A copy in use
+// that is the latest is checked against the record of its install first, and installed again
+// when it is damaged. One update runs at a time, also across two Quorvanes.
 class ToolsUpdate : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +42,8 @@ signals:
     void Finished();
 
 private:
-    enum class Step { Tag, Sums, Signature, Asset, Verify, Unpack, Answer, Install };
+    // Check: whether the copy in use, the latest, is whole. Record: the new copy's SHA-256s.
+    enum class Step { Tag, Check, Sums, Signature, Asset, Verify, Unpack, Answer, Record, Install };
 
     void NextTool();
     void Run(Step step);
@@ -48,6 +51,9 @@ private:
     void Verified();
     void Unpacked();
     void Answered();
+    void Digested();
+    // Says so when the copy kept is damaged: the release goes in its place.
+    void SayIfDamaged();
     void Installed();
     void Fail(const QString& what, const QString& advice);
     void End(bool succeeded);
@@ -62,6 +68,8 @@ private:
     SignatureCheck m_signature;
     TProcessEx m_answer;
     QString m_answerOutput;
+    FileDigests m_digests;
+    ToolsFolder::Check m_check;
 
     ReleaseSource m_source{};
     Step m_step = Step::Tag;

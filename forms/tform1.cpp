@@ -11,6 +11,7 @@
 #include "fitfont.h"
 #include "keptchoices.h"
 #include "newerrelease.h"
+#include "privatefolder.h"
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
 #include "siteaddresses.h"
@@ -186,6 +187,7 @@ bool TForm1::event(QEvent* event) {
         FormActivate();
         m_kept->Restore();
         QTimer::singleShot(CheckDelayMs, this, [this] {
+            CheckTools();
             CheckDownloader();
             LookBack();
         });
@@ -478,6 +480,7 @@ void TForm1::DownloadAgain(const QStringList& addresses) {
 
 void TForm1::LookBack() {
     DownloadLogs::Prune();
+    PrivateFolder::Sweep();
     const BatchJournal::Recovered recovered = BatchJournal::Recover();
     for (const QString& journal : recovered.unreadable)
         m_console->AppendLine(tr("A journal of an earlier batch could not be read and was set "
@@ -523,6 +526,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+void TForm1::CheckTools() {
+    m_tools = std::make_unique<ToolsCheck>(Setup());
+    connect(m_tools.get(), &ToolsCheck::Damaged, this, [this](Tool tool, const QStringList& lines) {
+        for (const QString& line : lines)
+            m_console->AppendLine(line);
+        // The downloader asked was that copy: the one that runs now is asked.
+        if (tool == Tool::YtDlp && m_check && !m_check->Running() &&
+            m_check->Downloader() != Setup().Downloader())
+            CheckDownloader();
+    });
+    m_tools->Start();
+}
+
 void TForm1::CheckDownloader() {
     // Asked anew each time: an update may have put Quorvane's own downloader in place meanwhile.
     const DownloaderSetup setup = Setup();
@@ -538,6 +554,8 @@ void TForm1::CheckDownloader() {
 
 void TForm1::ShowDownloaderCheck() {
     Learn(*m_check);
+    if (m_tools)
+        m_tools->Heard(*m_check);
     m_options->SetDownloaderRelease(DownloaderRelease());
     if (m_about)
         m_about->SetDownloader(m_check->Description());

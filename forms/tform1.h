@@ -8,6 +8,7 @@
 #include "downloadersetup.h"
 #include "jsruntimes.h"
 #include "progressview.h"
+#include "toolscheck.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -114,7 +115,10 @@ private:
     // Minimised, or another program's window is the active one.
     bool OutOfSight() const;
     void CheckDownloader();
-    // At start: what a batch cut short last time left, and logs too old to keep.
+    // At start: whether Quorvane's own tools are whole (ToolsCheck).
+    void CheckTools();
+    // At start: what a batch cut short last time left, logs too old to keep, and the private
+    // files of a Quorvane that was killed.
     void LookBack();
     // Downloads the addresses now, or, during a batch, puts them at the end of the list for the
     // next one.
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<DownloadBatch> m_batch;
     std::unique_ptr<DownloaderCheck> m_check;
     std::unique_ptr<UpdateCommand> m_update;
+    std::unique_ptr<ToolsCheck> m_tools;
     DownloadsModel* m_downloads = nullptr;
     DownloadsWindow* m_downloadsWindow = nullptr;
     BatchJournal m_journal;

@@ -3,9 +3,12 @@
 
 #include "batchjournal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 class TestBatchJournal : public QObject {
@@ -47,6 +50,26 @@ private slots:
         QCOMPARE(BatchJournal::Recover().addresses, QStringList{"https://youtu.be/x"});
         live.Remove();
         QCOMPARE(QDir(BatchJournal::Folder()).entryList({"*.json"}), QStringList());
+    }
+
+    // A Quorvane killed while no batch ran leaves its lock without a journal: it goes at the next
+    // start, as that Quorvane is gone; the lock of one that runs stays.
+    void lockOfAQuorvaneGoneIsRemoved() {
+        QProcess gone; // a real process, ended by now
+        gone.start(QCoreApplication::applicationFilePath(), {"-functions"});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QString name = QStringLiteral("%1-0000dead.lock").arg(pid);
+        QVERIFY(Write(name, QByteArray::number(pid) + "\ntst_batchjournal\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n"));
+        BatchJournal live;
+        const QStringList before = QDir(BatchJournal::Folder()).entryList({"*.lock"});
+        QCOMPARE(before.size(), 2);
+        QCOMPARE(BatchJournal::Recover().addresses, QStringList());
+        QStringList after = before;
+        after.removeOne(name);
+        QCOMPARE(QDir(BatchJournal::Folder()).entryList({"*.lock"}), after);
     }
 
     void unreadableJournalsAreSetAside_data() {

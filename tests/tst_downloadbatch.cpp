@@ -4,6 +4,7 @@
 #include "downloadbatch.h"
 #include "downloadercheck.h"
 #include "processprobe.h"
+#include "statefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,20 @@ class TestDownloadBatch : public QObject {
         for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
             if (arguments[i].toString() == QLatin1String(option))
                 return arguments[i + 1].toString();
+        }
+        return {};
+    }
+
+    // The file named after `option`'s first argument in the downloader's call `call` (from 0).
+    QString CallFile(int call, const char* option) const {
+        QFile file(Record());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QJsonArray arguments =
+            QJsonDocument::fromJson(file.readAll().split('\n').value(call)).array();
+        for (qsizetype i = 0; i + 2 < arguments.size(); ++i) {
+            if (arguments[i].toString() == QLatin1String(option))
+                return arguments[i + 2].toString();
         }
         return {};
     }
@@ -360,6 +376,60 @@ private slots:
         QFile file(mine);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), text);
+    }
+
+    // Where the temporary folder cannot be given to the downloader, each batch's reports and
+    // cookie copy go to a private folder of its own under the state folder: two batches, as of two
+    // Quorvanes at a time, never share a file name there, and nothing of either is left.
+    void twoBatchesNeverShareAFileName() {
+        const QString temporary = m_dir.filePath("tmp $HOME");
+        QVERIFY(QDir().mkpath(temporary));
+        const char* const names[] = {"TMPDIR", "TMP", "TEMP"};
+        QList<std::optional<QByteArray>> saved;
+        for (const char* name : names) {
+            saved << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                      : std::nullopt);
+            qputenv(name, QDir::toNativeSeparators(temporary).toLocal8Bit());
+        }
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < 3; ++i) {
+                if (saved[i])
+                    qputenv(names[i], *saved[i]);
+                else
+                    qunsetenv(names[i]);
+            }
+        });
+        QVERIFY(DownloadArguments::AsTemplate(QDir::tempPath()).isEmpty());
+        const QString mine = m_dir.filePath("my cookies.txt");
+        QVERIFY(Write(mine, ".youtube.com\tTRUE\t/\tTRUE\t1999999999\tSID\tvalue\n"));
+        DownloadBatch::Choices choices = Video720;
+        choices.cookiesFile = mine;
+        const auto files = [&](int call) {
+            return QStringList{CallArgument(call, "--cookies"), CallFile(call, "--print-to-file")};
+        };
+        QStringList first, second;
+        {
+            DownloadBatch one({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
+                              [&] { return choices; });
+            DownloadBatch two({"https://youtu.be/b"}, QStringLiteral(FAKEPROC_PATH),
+                              [&] { return choices; });
+            for (DownloadBatch* batch : {&one, &two})
+                batch->SetDownloaderRelease(QDate(2026, 12, 6));
+            Run(one);
+            Run(two);
+            first = files(0);
+            second = files(1);
+        }
+        const QString reports = QDir::toNativeSeparators(StateFolder::Path() + "/reports/");
+        for (const QString& file : first + second)
+            QVERIFY2(file.startsWith(reports), qPrintable(file));
+        QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), 2);
+        for (const QString& file : first)
+            QVERIFY2(!second.contains(file), qPrintable(file));
+        QCOMPARE(QDir(StateFolder::Path() + "/reports")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A cookies file that cannot be used fails the address with the reason, never the batch.

@@ -90,6 +90,26 @@ private slots:
         QVERIFY(setup.ToolsToUpdate(found).startsWith(Tool::YtDlp));
     }
 
+    // A damaged copy of Quorvane's own is not used, but is what "Update downloader" repairs: it
+    // is never passed over for the fallback's own update, nor for a runtime on PATH.
+    void damagedCopiesAreNotUsedButRepaired() {
+        const ToolsFolder tools = Tools("damaged");
+        QVERIFY(Keep(tools, Tool::YtDlp, "2026.12.06"));
+        QVERIFY(Keep(tools, Tool::Deno, "v2.5.6"));
+        for (const Tool tool : {Tool::YtDlp, Tool::Deno})
+            QVERIFY(QFile::resize(tools.Current(tool)->program, 0));
+        const QString standalone = m_dir.filePath("standalone-vtq");
+        QVERIFY(Write(standalone, "MZ\x90"));
+        const DownloaderSetup setup(standalone, tools);
+        QVERIFY(!setup.OwnDownloader());
+        QCOMPARE(setup.Downloader(), standalone);
+        QCOMPARE(setup.SearchPath(), QStringList());
+        QVERIFY(!setup.SelfUpdate());
+        JsRuntimes::Found found;
+        found.node = Node;
+        QCOMPARE(setup.ToolsToUpdate(found), (QList<Tool>{Tool::YtDlp, Tool::Deno}));
+    }
+
     // Only yt-dlp's standalone builds update themselves; a packaged or pip yt-dlp is a script.
     void whatUpdatesItself_data() {
         QTest::addColumn<QByteArray>("start");

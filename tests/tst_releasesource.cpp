@@ -2,14 +2,22 @@
 // key, and the folder of Quorvane's own copies. Nothing here reaches a network.
 
 #include "checksums.h"
+#include "filetree.h"
 #include "releasesource.h"
 #include "signaturecheck.h"
 #include "toolsfolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -20,6 +28,16 @@ bool Write(const QString& path, const QByteArray& data) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// A link to a folder, as someone could put one among Quorvane's files; empty, or why it could
+// not be made.
+QString LinkFolder(const QString& target, const QString& link) {
+    std::error_code error;
+    QDir().mkpath(QFileInfo(link).path());
+    std::filesystem::create_directory_symlink(target.toStdU16String(), link.toStdU16String(),
+                                              error);
+    return error ? QString::fromStdString(error.message()) : QString();
 }
 
 } // namespace
@@ -144,6 +162,21 @@ private slots:
         QVERIFY(tools.Current(Tool::YtDlp)
                     ->program.endsWith(QDir::toNativeSeparators(
                         "/yt-dlp/2026.12.06/" + ToolsFolder::ProgramName(Tool::YtDlp))));
+        // Beside the pointer, each copy as it was installed: its program's size and SHA-256.
+        QFile records(root.filePath("yt-dlp/installed.json"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        const QJsonObject copy = QJsonDocument::fromJson(records.readAll())
+                                     .object()
+                                     .value("copies")
+                                     .toObject()
+                                     .value("2026.12.06")
+                                     .toObject();
+        const QJsonObject program = copy.value("files").toArray().first().toObject();
+        QCOMPARE(program.value("name").toString(), ToolsFolder::ProgramName(Tool::YtDlp));
+        QCOMPARE(program.value("size").toInteger(), 10);
+        QCOMPARE(program.value("sha256").toString().toLatin1(),
+                 QCryptographicHash::hash("2026.12.06", QCryptographicHash::Sha256).toHex());
+        QCOMPARE(tools.Look(Tool::YtDlp, "2026.12.06"), ToolsFolder::State::Whole);
         const QString left = tools.NewStaging(&error); // as an update cut short leaves it
         tools.RemoveUnused();
         QCOMPARE(QDir(root.filePath("yt-dlp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -156,6 +189,56 @@ private slots:
             QVERIFY2(!tools.Current(Tool::YtDlp), pointer.constData());
         }
         QVERIFY(!tools.Install(Tool::YtDlp, "../x", tools.NewStaging(&error), &error));
+    }
+
+    // Clean-up takes links away and never enters them: a link to someone else's folder among the
+    // copies, among the staging folders, inside a copy or where a new copy goes is removed, and
+    // that folder keeps all its files.
+    void cleanUpNeverFollowsALink() {
+        QTemporaryDir root;
+        QTemporaryDir someone;
+        const QStringList files{"a.txt", "inner/b.txt", ".hidden"};
+        for (const QString& file : files)
+            QVERIFY(Write(someone.filePath(file), file.toUtf8()));
+        const ToolsFolder tools(root.path());
+        const QString program = ToolsFolder::ProgramName(Tool::YtDlp);
+        QString error;
+        for (const QString version : {"2026.10.01", "2026.11.01", "2026.12.06"}) {
+            const QString staged = tools.NewStaging(&error);
+            QVERIFY(Write(staged + "/" + program, version.toUtf8()));
+            QVERIFY2(tools.Install(Tool::YtDlp, version, staged, &error), qPrintable(error));
+        }
+        const QStringList links{root.filePath("yt-dlp/2026.01.01"), root.filePath("staging-linked"),
+                                root.filePath("yt-dlp/2026.10.01/inner")};
+        for (const QString& link : links) {
+            const QString made = LinkFolder(someone.path(), link);
+            if (!made.isEmpty())
+                QSKIP(qPrintable("This system makes no link to a folder here: " + made));
+        }
+        tools.RemoveUnused();
+        for (const QString& link : links)
+            QVERIFY2(!QFileInfo(link).isSymLink() && !QFileInfo::exists(link), qPrintable(link));
+        QCOMPARE(QDir(root.filePath("yt-dlp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"2026.11.01", "2026.12.06"}));
+
+        // A link where a new copy goes, as an update cut short could have found it.
+        QVERIFY(LinkFolder(someone.path(), root.filePath("yt-dlp/2027.01.01")).isEmpty());
+        const QString staged = tools.NewStaging(&error);
+        QVERIFY(Write(staged + "/" + program, "2027.01.01"));
+        QVERIFY2(tools.Install(Tool::YtDlp, "2027.01.01", staged, &error), qPrintable(error));
+        QVERIFY(!QFileInfo(root.filePath("yt-dlp/2027.01.01")).isSymLink());
+        QCOMPARE(tools.Current(Tool::YtDlp)->version, QStringLiteral("2027.01.01"));
+
+        // Removed by name, a link goes and its folder stays; a link to nothing goes too.
+        const QString direct = root.filePath("direct");
+        QVERIFY(LinkFolder(someone.path(), direct).isEmpty());
+        QVERIFY(FileTree::Remove(direct));
+        const QString dangling = root.filePath("dangling");
+        QVERIFY(LinkFolder(root.filePath("nothing"), dangling).isEmpty());
+        QVERIFY(FileTree::Remove(dangling));
+        QVERIFY(!QFileInfo(direct).isSymLink() && !QFileInfo(dangling).isSymLink());
+        for (const QString& file : files)
+            QVERIFY2(QFileInfo(someone.filePath(file)).isFile(), qPrintable(file));
     }
 };
 

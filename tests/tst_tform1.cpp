@@ -1,11 +1,13 @@
 #include "browserfolders.h"
 #include "downloadoptions.h"
+#include "filetree.h"
 #include "formtest.h"
 #include "processprobe.h"
 #include "quorvane_build.h"
 #include "tapplication.h"
 #include "testsettings.h"
 #include "tform2.h"
+#include "toolsfolder.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -666,6 +668,53 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Console"));
         QVERIFY2(lines[1].startsWith(first), qPrintable(lines[1]));
         QVERIFY2(lines[2].contains(QLatin1String("README")), qPrintable(lines[2]));
+    }
+
+    // At start, a damaged copy of Quorvane's own yt-dlp is named in the console with what to do,
+    // and the downloader beside the program is the one asked and run instead: one cut short is
+    // told by its size, one with a byte changed (its size and time kept) by its not answering.
+    void damagedOwnDownloaderAtStart_data() {
+        QTest::addColumn<bool>("keepSize");
+        QTest::newRow("cut to 0 bytes") << false;
+        QTest::newRow("a byte changed") << true;
+    }
+    void damagedOwnDownloaderAtStart() {
+        QFETCH(bool, keepSize);
+        CloseForm();
+        const ToolsFolder tools;
+        const auto removeTools = qScopeGuard([&] { FileTree::Remove(tools.Root()); });
+        QString error;
+        const QString staged = tools.NewStaging(&error);
+        const QString name = ToolsFolder::ProgramName(Tool::YtDlp);
+        QVERIFY(QFile::copy(QStringLiteral(FAKEPROC_PATH), staged + "/" + name));
+        QVERIFY2(tools.Install(Tool::YtDlp, "2026.12.06", staged, &error), qPrintable(error));
+        const QString program = tools.Current(Tool::YtDlp)->program;
+        QFile file(program);
+        if (keepSize) {
+            const QDateTime modified = QFileInfo(program).lastModified();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.write("X") == 1 && file.flush());
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+            file.close();
+        } else {
+            QVERIFY(file.resize(0));
+        }
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QTRY_VERIFY_WITH_TIMEOUT(Console().contains("is damaged") && m_form->Check() &&
+                                     !m_form->Check()->Running() &&
+                                     m_form->Check()->Downloader() == m_form->Downloader(),
+                                 20000);
+        QCOMPARE(m_form->Downloader(), TForm1::DefaultDownloader());
+        const QStringList lines = Console().split(QLatin1Char('\n'));
+        const qsizetype at = lines.indexOf(
+            "Quorvane's own yt-dlp 2026.12.06 is damaged: its files are not those that were "
+            "installed. It is not used.");
+        QVERIFY2(at > 0, qPrintable(Console()));
+        QCOMPARE(lines.value(at + 1),
+                 "About > Update downloader installs it again; until then downloads use " +
+                     TForm1::DefaultDownloader() + ".");
     }
 
     // "Update downloader" runs `utils/vtq -U` with its output in the console, says what to do

@@ -3,11 +3,14 @@
 // the release key (the test's own key here) where gpgv is there (not on Windows, where only the
 // sums are checked), and whatever goes wrong leaves the copy before in use.
 
+#include "downloadercheck.h"
 #include "newerrelease.h"
 #include "releasefixture.h"
 #include "signaturecheck.h"
 #include "toolassets.h"
+#include "toolscheck.h"
 #include "toolsupdate.h"
+#include "ziparchive.h"
 
 #include <QLockFile>
 #include <QProcess>
@@ -69,6 +72,59 @@ class TestToolsUpdate : public QObject {
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
+    // Puts a copy of the release's program in place as an update does, without the server.
+    bool Keep(Tool tool, const QString& version) {
+        QString error;
+        const QString staged = Tools().NewStaging(&error);
+        const QString program = staged + "/" + ToolsFolder::ProgramName(tool);
+        if (tool == Tool::YtDlp) {
+            if (!ReleaseFixture::Write(program, m_server.YtDlpStandIn(version)))
+                return false;
+        } else {
+            const QString archive = m_home->filePath("deno.zip");
+            if (!ReleaseFixture::Write(archive, m_server.DenoStandIn(version.mid(1))) ||
+                ZipArchive::Unpack(archive, staged, &error).isEmpty())
+                return false;
+        }
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        return Tools().Install(tool, version, staged, &error);
+    }
+
+    // Damages a file as a power cut or the disk can: cuts it to nothing, or changes its first
+    // byte, keeping its size and time.
+    static bool Damage(const QString& path, bool keepSize) {
+        QFile file(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        if (!keepSize)
+            return file.resize(0);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        const char first = file.read(1).at(0);
+        return file.seek(0) && file.write(first == 'X' ? "Y" : "X") == 1 && file.flush() &&
+               file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+
+    // A start of Quorvane's: its tools looked at, and for `asked`, the downloader asked its
+    // version as the window asks it. The lines said of damaged copies.
+    QList<QStringList> Start(const DownloaderSetup& setup, bool asked) {
+        ToolsCheck check(setup);
+        QList<QStringList> said;
+        connect(&check, &ToolsCheck::Damaged, this,
+                [&](Tool, const QStringList& lines) { said << lines; });
+        check.Start();
+        if (asked) {
+            DownloaderCheck downloader(setup.Downloader(), setup.OwnDownloader());
+            QSignalSpy answered(&downloader, &DownloaderCheck::Finished);
+            downloader.Start();
+            if (answered.isEmpty() && !answered.wait(20000))
+                return {{"(no answer)"}};
+            check.Heard(downloader);
+        }
+        for (int waited = 0; check.Running() && waited < 20000; waited += 10)
+            QTest::qWait(10);
+        return said;
+    }
+
     bool PublishBoth(const QString& ytdlp, const QString& deno) {
         return m_server.PublishYtDlp(ytdlp, m_server.YtDlpStandIn(ytdlp)) &&
                m_server.PublishDeno(deno, ToolAssets::DenoArchive(),
@@ -124,6 +180,84 @@ private slots:
         QVERIFY(again.succeeded);
         QCOMPARE(Tools().Current(Tool::YtDlp)->version, NewYtDlp);
         QCOMPARE(Tools().Current(Tool::Deno)->version, NewDeno);
+    }
+
+    // A copy damaged on the disk, as a power cut leaves a file written in part, or as a byte
+    // changed with the file's size and time kept, is found and not run, and the update installs
+    // its release again.
+    void damagedCopyIsInstalledAgain_data() {
+        QTest::addColumn<int>("toolNumber");
+        QTest::addColumn<bool>("keepSize");
+        QTest::addColumn<bool>("atStart");
+        const int ytdlp = static_cast<int>(Tool::YtDlp);
+        const int deno = static_cast<int>(Tool::Deno);
+        QTest::newRow("yt-dlp cut to 0 bytes") << ytdlp << false << true;
+        QTest::newRow("yt-dlp with a byte changed") << ytdlp << true << true;
+        // Neither its size nor its time tells, and no start has asked it: the update's own check
+        // of the copy in use finds it.
+        QTest::newRow("Deno with a byte changed") << deno << true << false;
+    }
+    void damagedCopyIsInstalledAgain() {
+        QFETCH(int, toolNumber);
+        const Tool tool = static_cast<Tool>(toolNumber);
+        QFETCH(bool, keepSize);
+        QFETCH(bool, atStart);
+        QVERIFY(PublishBoth(NewYtDlp, NewDeno));
+        QVERIFY(Keep(Tool::YtDlp, NewYtDlp) && Keep(Tool::Deno, NewDeno));
+        const QString program = Tools().Current(tool)->program;
+        const QString version = Tools().Current(tool)->version;
+        const QString name = tool == Tool::YtDlp ? "yt-dlp" : "Deno";
+        const QString fallback = m_home->filePath("utils/vtq");
+        QVERIFY(ReleaseFixture::Write(fallback, "the system's downloader"));
+        const DownloaderSetup setup(fallback, Tools());
+        QCOMPARE(Start(setup, true), QList<QStringList>());
+        QVERIFY(Damage(program, keepSize));
+        const QString said = "Quorvane's own " + name + " " + version + " is damaged";
+
+        if (atStart) {
+            const QList<QStringList> lines = Start(setup, true);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().first().startsWith(said), qPrintable(lines.first().join('\n')));
+            QVERIFY(!Tools().Current(tool));
+            QVERIFY(Tools().Kept(tool));
+            QCOMPARE(lines.first().last(),
+                     "About > Update downloader installs it again; until then downloads use " +
+                         QDir::toNativeSeparators(fallback) + ".");
+            QCOMPARE(setup.Downloader(), fallback);
+            // The next start says so again.
+            QCOMPARE(Start(setup, true).size(), 1);
+        } else {
+            QCOMPARE(Start(setup, false), QList<QStringList>());
+        }
+
+        const Outcome repaired = Update();
+        QVERIFY2(repaired.succeeded, qPrintable(repaired.text()));
+        QVERIFY2(repaired.text().contains(said), qPrintable(repaired.text()));
+        QVERIFY2(repaired.text().contains(name + " " + version + " is installed and in use"),
+                 qPrintable(repaired.text()));
+        QCOMPARE(Tools().Current(tool)->program, program);
+        QCOMPARE(Tools().Look(tool, version), ToolsFolder::State::Whole);
+        const QString answer = Answer(Tools().Current(tool));
+        QVERIFY2(answer.startsWith(tool == Tool::YtDlp ? NewYtDlp : "deno 2.5.6"),
+                 qPrintable(answer));
+        QCOMPARE(Start(setup, true), QList<QStringList>());
+    }
+
+    // A copy whose time changed, its files whole (a backup put back), is checked in full once and
+    // stays in use; its time is recorded, so that the next start need not read it again.
+    void copyWithANewTimeStaysInUse() {
+        QVERIFY(Keep(Tool::Deno, NewDeno));
+        const QString program = Tools().Current(Tool::Deno)->program;
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(Tools().Look(Tool::Deno, NewDeno), ToolsFolder::State::Changed);
+        const DownloaderSetup setup(m_home->filePath("utils/vtq"), Tools());
+        QCOMPARE(Start(setup, false), QList<QStringList>());
+        QCOMPARE(Tools().Look(Tool::Deno, NewDeno), ToolsFolder::State::Whole);
+        QCOMPARE(Tools().Current(Tool::Deno)->program, program);
     }
 
     // At most once a day, and only for Quorvane's own copy, a look at the latest tag; nothing is

@@ -754,6 +754,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>Das eigene %1 %2 von Quorvane ist beschädigt: Seine Dateien sind nicht mehr die installierten. Es wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>Info &gt; Downloader aktualisieren installiert es erneut; bis dahin verwenden Downloads %1.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>Info &gt; Downloader aktualisieren installiert es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -766,6 +781,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>die neue Kopie kann nicht nach %1 verschoben werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -913,6 +932,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>%1 %2 wird weiter verwendet.</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>Das eigene %1 %2 von Quorvane ist beschädigt: Seine Dateien sind nicht mehr die installierten. Es wird erneut installiert.</translation>
     </message>
 </context>
 <context>

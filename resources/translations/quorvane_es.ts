@@ -754,6 +754,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>El %1 %2 propio de Quorvane está dañado: sus archivos no son los que se instalaron. No se usa.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>Acerca de &gt; Actualizar descargador lo instala de nuevo; hasta entonces las descargas usan %1.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>Acerca de &gt; Actualizar descargador lo instala de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -766,6 +781,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>no se puede mover la nueva copia a %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>no se puede escribir %1 en el disco</translation>
     </message>
 </context>
 <context>
@@ -913,6 +932,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>%1 %2 sigue en uso.</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>El %1 %2 propio de Quorvane está dañado: sus archivos no son los que se instalaron. Se instala de nuevo.</translation>
     </message>
 </context>
 <context>

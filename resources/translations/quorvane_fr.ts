@@ -754,6 +754,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>Le %1 %2 propre à Quorvane est endommagé&#xa0;: ses fichiers ne sont plus ceux qui ont été installés. Il n’est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>À propos &gt; Mettre à jour le téléchargeur le réinstalle&#xa0;; d’ici là, les téléchargements utilisent %1.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>À propos &gt; Mettre à jour le téléchargeur le réinstalle.</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -766,6 +781,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>impossible de déplacer la nouvelle copie dans %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>impossible d’écrire %1 sur le disque</translation>
     </message>
 </context>
 <context>
@@ -913,6 +932,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>%1 %2 reste utilisé.</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>Le %1 %2 propre à Quorvane est endommagé&#xa0;: ses fichiers ne sont plus ceux qui ont été installés. Il est réinstallé.</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>O %1 %2 próprio do Quorvane está danificado: seus arquivos não são os que foram instalados. Ele não é usado.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>Ajuda &gt; Atualizar o downloader o instala de novo; até lá, os downloads usam %1.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>Ajuda &gt; Atualizar o downloader o instala de novo.</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -766,6 +781,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>não é possível mover a nova cópia para %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>não é possível gravar %1 no disco</translation>
     </message>
 </context>
 <context>
@@ -913,6 +932,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>%1 %2 continua em uso.</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>O %1 %2 próprio do Quorvane está danificado: seus arquivos não são os que foram instalados. Ele é instalado de novo.</translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>Собственная копия Quorvane %1 %2 повреждена: её файлы не совпадают с установленными. Она не используется.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>Справка &gt; Обновить загрузчик установит её заново; до тех пор загрузки выполняет %1.</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>Справка &gt; Обновить загрузчик установит её заново.</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -771,6 +786,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>не удаётся переместить новую копию в %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>не удаётся записать %1 на диск</translation>
     </message>
 </context>
 <context>
@@ -918,6 +937,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>%1 %2 продолжает использоваться.</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>Собственная копия Quorvane %1 %2 повреждена: её файлы не совпадают с установленными. Она устанавливается заново.</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,21 @@
     </message>
 </context>
 <context>
+    <name>ToolsCheck</name>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is not used.</source>
+        <translation>Quorvane 自带的 %1 %2 已损坏：其文件与安装时的不一致。它不会被使用。</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again; until then downloads use %1.</source>
+        <translation>“帮助 &gt; 更新下载器”会重新安装它；在此之前，下载使用 %1。</translation>
+    </message>
+    <message>
+        <source>About &gt; Update downloader installs it again.</source>
+        <translation>“帮助 &gt; 更新下载器”会重新安装它。</translation>
+    </message>
+</context>
+<context>
     <name>ToolsFolder</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -761,6 +776,10 @@
     <message>
         <source>cannot move the new copy into %1</source>
         <translation>无法将新副本移动到 %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to the disk</source>
+        <translation>无法将 %1 写入磁盘</translation>
     </message>
 </context>
 <context>
@@ -908,6 +927,10 @@
     <message>
         <source>%1 %2 stays in use.</source>
         <translation>继续使用 %1 %2。</translation>
+    </message>
+    <message>
+        <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
+        <translation>Quorvane 自带的 %1 %2 已损坏：其文件与安装时的不一致。正在重新安装。</translation>
     </message>
 </context>
 <context>
