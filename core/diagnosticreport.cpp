@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -34,6 +35,27 @@ QString DiagnosticReport::Private(QString text) {
             text.replace(home, QStringLiteral("~"));
     }
     return text;
+}
+
+QString DiagnosticReport::AskVersion(const QString& program, const QStringList& arguments) {
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    // The person asked for the report and waits for it; a program that hangs is not waited for.
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    for (const QString& line :
+         QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n')) {
+        // ffmpeg's first line goes on with its copyright, which says nothing of the version.
+        if (!line.trimmed().isEmpty())
+            return line.section(QStringLiteral(" Copyright"), 0, 0).trimmed();
+    }
+    return {};
 }
 
 QString DiagnosticReport::LogTail(const QString& path, int lines) {

@@ -42,6 +42,9 @@ public:
 
     // The text with the home folder written as "~".
     static QString Private(QString text);
+    // The first line a program prints when asked its version (`ffmpeg -version`, `gpgv --version`),
+    // waiting a few seconds at most; empty when it cannot be run or says nothing.
+    static QString AskVersion(const QString& program, const QStringList& arguments);
     // The last lines of a log, as the console would show them; empty when it cannot be read.
     static QString LogTail(const QString& path, int lines = LogLines);
 };

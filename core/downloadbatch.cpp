@@ -303,7 +303,9 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         QFile::remove(m_report);
         request.reportFile = m_report;
     }
-    m_runner->setParameters(DownloadArguments::Build(request, m_release));
+    entry.program = m_downloader;
+    entry.arguments = DownloadArguments::Build(request, m_release);
+    m_runner->setParameters(entry.arguments);
     m_runner->setSearchPath(m_searchPath);
     // A folder the downloader would expand is its working directory: made again when it was
     // removed since it was chosen, as the downloader makes the folder of its output path.

@@ -62,6 +62,8 @@ public:
         QStringList files; // the files it gave, once downloaded
         qint64 size = 0;   // of those files
         QString log;       // its whole output
+        QString program;   // the downloader run, and its exact arguments, once started
+        QStringList arguments;
     };
 
     DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,

@@ -15,7 +15,7 @@ void DownloadsModel::Follow(DownloadBatch& batch) {
     for (const DownloadBatch::Entry& entry : entries)
         m_rows << Row{entry, false};
     endInsertRows();
-    m_batches << Followed{&batch, first};
+    m_batches << Followed{&batch, first, static_cast<int>(entries.size())};
     connect(&batch, &DownloadBatch::EntryChanged, this,
             [this, batch = &batch](int entry) { EntryChanged(batch, entry); });
 }
@@ -62,6 +62,16 @@ void DownloadsModel::ForgetRecovered() {
         m_rows[row].recovered = false;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
+}
+
+QList<DownloadBatch::Entry> DownloadsModel::LastBatch() const {
+    QList<DownloadBatch::Entry> entries;
+    if (m_batches.isEmpty())
+        return entries;
+    const Followed& last = m_batches.constLast();
+    for (int row = last.firstRow; row < last.firstRow + last.rows; ++row)
+        entries << m_rows.at(row).entry;
+    return entries;
 }
 
 int DownloadsModel::rowCount(const QModelIndex& parent) const {

@@ -42,6 +42,8 @@ public:
     QStringList Recovered() const;
     // The rows of addresses recovered are put back into the list: they are no longer offered.
     void ForgetRecovered();
+    // The addresses of the batch followed last, as they stand.
+    QList<DownloadBatch::Entry> LastBatch() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,6 +59,7 @@ private:
     struct Followed {
         QPointer<DownloadBatch> batch;
         int firstRow = 0;
+        int rows = 0;
     };
 
     void EntryChanged(DownloadBatch* batch, int entry);

@@ -43,6 +43,10 @@ bool SignatureCheck::Available() {
     return !Gpgv().isEmpty();
 }
 
+QString SignatureCheck::Program() {
+    return Gpgv();
+}
+
 QByteArray SignatureCheck::TrustedKey() {
     KeepKeys();
     const QString replaced = TestHooks::Value("QUORVANE_SIGNING_KEY");

@@ -18,6 +18,8 @@ public:
 
     // Whether this system has gpgv (every Debian has; Windows has not).
     static bool Available();
+    // The gpgv that checks signatures; empty when there is none.
+    static QString Program();
     // The key signatures are checked against, ASCII-armored: yt-dlp's, or a test's own.
     static QByteArray TrustedKey();
     // The key's binary packets, as gpgv reads a keyring; empty when it is no armored key.

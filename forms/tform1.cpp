@@ -3,6 +3,7 @@
 #include "addresslist.h"
 #include "cookiesfile.h"
 #include "desktopnotifier.h"
+#include "diagnosticreport.h"
 #include "downloadlogs.h"
 #include "downloadoptions.h"
 #include "downloadsmodel.h"
@@ -14,6 +15,8 @@
 #include "privatefolder.h"
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
+#include "reportwindow.h"
+#include "signaturecheck.h"
 #include "siteaddresses.h"
 #include "testhooks.h"
 #include "tform2.h"
@@ -22,6 +25,7 @@
 #include "updatecommand.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -36,6 +40,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -123,6 +128,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem4, &QAction::triggered, this, &TForm1::MenuItem4Click);
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(ui->MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
     connect(ui->MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
@@ -256,6 +262,96 @@ void TForm1::MenuItem4Click() {
 
 void TForm1::MenuItem5Click() {
     QDesktopServices::openUrl(QUrl(SiteAddresses::ReportPage()));
+}
+
+void TForm1::MenuItem20Click() {
+    const QString report = DiagnosticReportText();
+    QGuiApplication::clipboard()->setText(report);
+    auto* window = new ReportWindow(report, this);
+    window->show();
+}
+
+QString TForm1::DiagnosticReportText() const {
+    DiagnosticReport report;
+    report.quorvane = QStringLiteral(QUORVANE_VERSION_TEXT);
+    report.testHooks = TestHooks::Enabled();
+    report.system = QSysInfo::prettyProductName() + QStringLiteral(", ") + QSysInfo::kernelType() +
+                    QLatin1Char(' ') + QSysInfo::kernelVersion() + QStringLiteral(", ") +
+                    QSysInfo::currentCpuArchitecture();
+    report.qt = QString::fromLatin1(qVersion()) + QStringLiteral(" (built with ") +
+                QStringLiteral(QT_VERSION_STR) + QLatin1Char(')');
+
+    const DownloaderSetup setup = Setup();
+    DiagnosticReport::Program downloader{QStringLiteral("Downloader"), setup.Downloader(), {}, {}};
+    QStringList notes{setup.OwnDownloader() ? QStringLiteral("Quorvane's own")
+                                            : QStringLiteral("utils/vtq")};
+    if (m_check && m_check->Downloader() == downloader.path) {
+        downloader.version = m_check->Version();
+        const QDate release = m_check->Release();
+        if (release.isValid())
+            notes << QStringLiteral("%1 days old").arg(release.daysTo(QDate::currentDate()));
+        else if (m_check->Running())
+            notes << QStringLiteral("being asked its version");
+        else if (m_check->Result() != DownloaderCheck::Outcome::Answered)
+            notes << m_check->Description();
+    }
+    downloader.note = notes.join(QStringLiteral(", "));
+    report.programs << downloader;
+
+    const QString tools = setup.Tools().Root();
+    const auto ownOrNot = [&tools](const QString& path) {
+        return path.startsWith(tools) ? QStringLiteral("Quorvane's own") : QString();
+    };
+    const JsRuntimes::Found& runtimes = m_runtimes.Result();
+    if (runtimes.deno || !runtimes.node) {
+        const auto deno = runtimes.deno.value_or(JsRuntimes::Runtime{});
+        report.programs << DiagnosticReport::Program{QStringLiteral("JavaScript runtime (Deno)"),
+                                                     deno.path, deno.version, ownOrNot(deno.path)};
+    }
+    if (runtimes.node)
+        report.programs << DiagnosticReport::Program{QStringLiteral("JavaScript runtime (Node.js)"),
+                                                     runtimes.node->path,
+                                                     runtimes.node->version,
+                                                     {}};
+    DiagnosticReport::Program ffmpeg{QStringLiteral("ffmpeg"), {}, {}, {}};
+    if (const auto own = setup.Tools().Current(Tool::Ffmpeg)) {
+        ffmpeg = {ffmpeg.name, own->program, own->version, QStringLiteral("Quorvane's own")};
+    } else {
+        ffmpeg.path = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        ffmpeg.version = DiagnosticReport::AskVersion(ffmpeg.path, {QStringLiteral("-version")});
+    }
+    report.programs << ffmpeg;
+    const QString gpgv = SignatureCheck::Program();
+    report.programs << DiagnosticReport::Program{
+        QStringLiteral("gpgv"),
+        gpgv,
+        DiagnosticReport::AskVersion(gpgv, {QStringLiteral("--version")}),
+        {}};
+
+    // By their meaning, in English, whatever the window's language.
+    report.options << qMakePair(QStringLiteral("Save as"), ui->save_as->currentIndex() == 0
+                                                               ? QStringLiteral("Video")
+                                                               : QStringLiteral("Audio"));
+    report.options << qMakePair(QStringLiteral("Quality"), ui->quality->currentText());
+    report.options << qMakePair(QStringLiteral("Save to"), ui->folder_name->text());
+    QString cookies = QStringLiteral("none");
+    if (!m_options->CookiesFromBrowser().isEmpty())
+        cookies = QStringLiteral("browser ") + m_options->CookiesFromBrowser();
+    else if (!m_options->CookiesFile().isEmpty())
+        cookies = QStringLiteral("file ") + m_options->CookiesFile();
+    report.options << qMakePair(QStringLiteral("Cookies from"), cookies);
+    report.options << qMakePair(QStringLiteral("Pause between downloads"),
+                                QStringLiteral("%1 s").arg(m_options->PauseSeconds()));
+    report.options << qMakePair(QStringLiteral("Remember folder and choices"),
+                                ui->MenuItem8->isChecked() ? QStringLiteral("on")
+                                                           : QStringLiteral("off"));
+
+    for (const DownloadBatch::Entry& entry : m_downloads->LastBatch()) {
+        if (entry.state == DownloadBatch::State::Failed)
+            report.failures << DiagnosticReport::Failure{entry.address, entry.reason, entry.program,
+                                                         entry.arguments, entry.log};
+    }
+    return report.Text();
 }
 
 void TForm1::startdownClick() {

@@ -52,6 +52,10 @@ public:
     // Every address of this run's batches.
     DownloadsModel& Downloads() { return *m_downloads; }
 
+    // What a person pastes into a problem report (DiagnosticReport): this Quorvane, its tools,
+    // its options and the last batch's failures.
+    QString DiagnosticReportText() const;
+
     // The user's Desktop folder; the home folder when the system has none.
     static QString SpecialFolderPath();
     static bool IsValidUrl(const QString& text);
@@ -69,6 +73,8 @@ public slots:
     // "Update downloader": Quorvane's own copies are got or brought up to date, or the downloader
     // updates itself; then it is asked again which version it is.
     void MenuItem6Click();
+    // "Copy diagnostic report": the report on the clipboard, and in a window to read it.
+    void MenuItem20Click();
     // "Remember folder and choices", a checkable command kept between runs.
     void MenuItem8Click(bool checked);
     // "Download failed again": a batch of the addresses the last batch did not download.

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
@@ -995,6 +996,44 @@ private slots:
             DownloadBatch::WithheldText(DownloadBatch::CookiesSent::WithheldUnknown);
         QCOMPARE(Console().count(withheld), 2); // at the address, and in the summary
         QVERIFY(Console().endsWith(withheld + "\n"));
+    }
+
+    // About > Copy diagnostic report: on the clipboard and in a window, with the failed address's
+    // command and the end of its log, no cookie value and no home folder.
+    void diagnosticReport() {
+        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checked.wait(10000));
+        QDir home(QDir::homePath());
+        QVERIFY(home.mkpath("Videos"));
+        const QString cookies = home.filePath("cookies.txt");
+        QFile file(cookies);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(".youtube.com\tTRUE\t/\tTRUE\t0\tSID\tSECRETVALUE\n");
+        file.close();
+        const auto cleanup = qScopeGuard([&] { QFile::remove(cookies); });
+        m_form->findChild<DownloadOptions*>()->ChooseCookiesFile(cookies);
+        Child<QLineEdit>("folder_name")->setText(home.filePath("Videos"));
+        SetScript(QStringLiteral("out:line one\\n\nout:.youtube.com\\tTRUE\\t/\\tTRUE\\t0\\tSID\\t"
+                                 "SECRETVALUE\\n\nexit:1"));
+        RunBatch(QStringLiteral("https://youtu.be/ok\nhttps://youtu.be/bad\n"));
+
+        Child<QAction>("MenuItem20")->trigger();
+        const QString report = QGuiApplication::clipboard()->text();
+        auto* shown = m_form->findChild<QPlainTextEdit*>("report");
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->toPlainText(), report);
+        QVERIFY2(report.contains("Quorvane: " QUORVANE_VERSION_TEXT " (test build)"),
+                 qPrintable(report));
+        QVERIFY2(report.contains("Downloader: " + m_form->Downloader()), qPrintable(report));
+        QVERIFY(report.contains("Cookies from: file ~/cookies.txt"));
+        QVERIFY(report.contains("Save to: ~/Videos"));
+        QVERIFY(report.contains("Last batch: 2 failed"));
+        QVERIFY(report.contains("Address: https://youtu.be/bad\nReason: "));
+        QVERIFY(report.contains(" --cookies "));
+        QVERIFY2(report.contains("line one\n"), qPrintable(report));
+        QVERIFY2(!report.contains("SECRETVALUE"), qPrintable(report));
+        QVERIFY2(!report.contains(QDir::homePath()), qPrintable(report));
+        shown->window()->close();
     }
 
     // Options > Pause between downloads: a wait before each address after the first, which the

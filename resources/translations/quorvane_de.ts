@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>Diagnosebericht</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>Dieser Bericht ist in der Zwischenablage: Fügen Sie ihn in Ihre Problemmeldung ein. Er enthält kein Cookie, und Ihr Benutzerordner ist als ~ geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -694,6 +709,10 @@
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
         <translation>Der Downloader wird nach seiner Version gefragt, bevor er Cookies bekommt: Nur yt-dlp %1 oder neuer gibt sie ausschließlich an ihre eigene Website weiter.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>&amp;Diagnosebericht kopieren</translation>
     </message>
 </context>
 <context>

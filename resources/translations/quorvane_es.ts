@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>Informe de diagnóstico</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>Este informe está en el portapapeles: péguelo en su informe del problema. No contiene ninguna cookie y su carpeta personal aparece como ~.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -694,6 +709,10 @@
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
         <translation>Preguntando al descargador su versión antes de darle cookies: solo yt-dlp %1 o posterior las envía únicamente a su propio sitio.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>Copiar informe de &amp;diagnóstico</translation>
     </message>
 </context>
 <context>

@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>No cookies are sent: this yt-dlp is older than %1 and could send them to another site. About &gt; Update downloader brings a current one.</source>
-        <translation>Aucun cookie n&apos;est envoyé : ce yt-dlp est antérieur à %1 et pourrait les envoyer à un autre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
+        <translation>Aucun cookie n&apos;est envoyé&#xa0;: ce yt-dlp est antérieur à %1 et pourrait les envoyer à un autre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
     </message>
     <message>
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
-        <translation>Aucun cookie n&apos;est envoyé : le téléchargeur n&apos;a pas indiqué sa version, et seul yt-dlp %1 ou plus récent réserve les cookies à leur propre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
+        <translation>Aucun cookie n&apos;est envoyé&#xa0;: le téléchargeur n&apos;a pas indiqué sa version, et seul yt-dlp %1 ou plus récent réserve les cookies à leur propre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
-        <translation>Le téléchargeur n&apos;a pas indiqué sa version : les cookies ne vont qu&apos;à yt-dlp %1 ou plus récent, une fois qu&apos;il l&apos;indique</translation>
+        <translation>Le téléchargeur n&apos;a pas indiqué sa version&#xa0;: les cookies ne vont qu&apos;à yt-dlp %1 ou plus récent, une fois qu&apos;il l&apos;indique</translation>
     </message>
 </context>
 <context>
@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>Rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>Ce rapport est dans le presse-papiers : collez-le dans votre signalement de problème. Il ne contient aucun cookie, et votre dossier personnel y est écrit ~.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -693,7 +708,11 @@
     </message>
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
-        <translation>Demande de sa version au téléchargeur avant de lui donner des cookies : seul yt-dlp %1 ou plus récent les réserve à leur propre site.</translation>
+        <translation>Demande de sa version au téléchargeur avant de lui donner des cookies&#xa0;: seul yt-dlp %1 ou plus récent les réserve à leur propre site.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>Copier le rapport de &amp;diagnostic</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>Relatório de diagnóstico</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>Este relatório está na área de transferência: cole-o no seu relato do problema. Ele não contém nenhum cookie, e sua pasta pessoal aparece como ~.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -694,6 +709,10 @@
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
         <translation>Perguntando ao downloader sua versão antes de lhe dar cookies: somente o yt-dlp %1 ou mais recente os mantém no próprio site deles.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>Copiar relatório de &amp;diagnóstico</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>Диагностический отчёт</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>Этот отчёт скопирован в буфер обмена: вставьте его в своё сообщение о проблеме. В нём нет cookie, а ваша домашняя папка записана как ~.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -699,6 +714,10 @@
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
         <translation>Перед передачей cookie загрузчик опрашивается о его версии: только yt-dlp %1 или новее отправляет их лишь на их собственный сайт.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>Копировать &amp;диагностический отчёт</translation>
     </message>
 </context>
 <context>

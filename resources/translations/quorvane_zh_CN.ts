@@ -480,6 +480,21 @@
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Diagnostic report</source>
+        <translation>诊断报告</translation>
+    </message>
+    <message>
+        <source>This report is on the clipboard: paste it into your problem report. It holds no cookie, and your home folder is written as ~.</source>
+        <translation>此报告已复制到剪贴板：请将其粘贴到您的问题报告中。其中不含任何 Cookie，您的主文件夹写作 ~。</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>SignatureCheck</name>
     <message>
         <source>gpgv could not be started: %1</source>
@@ -689,6 +704,10 @@
     <message>
         <source>Asking the downloader which version it is before it gets cookies: only yt-dlp %1 or later keeps them to their own site.</source>
         <translation>在提供 Cookie 之前先询问下载器的版本：只有 yt-dlp %1 或更高版本才会将 Cookie 仅发送给其所属网站。</translation>
+    </message>
+    <message>
+        <source>Copy &amp;diagnostic report</source>
+        <translation>复制诊断报告(&amp;D)</translation>
     </message>
 </context>
 <context>
