@@ -17,6 +17,10 @@ void UpdateCommand::Start() {
         return;
     m_running = true;
     m_stopped = false;
+    if (m_only) {
+        RuntimesKnown();
+        return;
+    }
     if (m_setup.SelfUpdate()) {
         m_self = std::make_unique<DownloaderUpdate>(m_setup.Fallback());
         m_self->SetHandlers(m_output, m_failure);
@@ -34,8 +38,8 @@ void UpdateCommand::RuntimesKnown() {
         End(false);
         return;
     }
-    m_tools =
-        std::make_unique<ToolsUpdate>(m_setup.Tools(), m_setup.ToolsToUpdate(m_runtimes.Result()));
+    m_tools = std::make_unique<ToolsUpdate>(
+        m_setup.Tools(), m_only ? *m_only : m_setup.ToolsToUpdate(m_runtimes.Result()));
     connect(m_tools.get(), &ToolsUpdate::Line, this, &UpdateCommand::Line);
     connect(m_tools.get(), &ToolsUpdate::Progress, this, &UpdateCommand::Progress);
     connect(m_tools.get(), &ToolsUpdate::Finished, this, [this] { End(m_tools->Succeeded()); });

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 // "About > Update downloader", acting on the downloader that batches run: a yt-dlp standalone build
 // at utils/vtq updates itself (`-U`) while Quorvane keeps none of its own; otherwise Quorvane gets,
@@ -20,6 +21,9 @@ public:
 
     // The output of the downloader's own update goes to these, as a download's does.
     void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
+    // Gets exactly these of Quorvane's own tools (the start notice's offer) instead of what the
+    // command would choose.
+    void SetTools(const QList<Tool>& tools) { m_only = tools; }
     void Start();
     void Stop();
     bool Running() const { return m_running; }
@@ -43,6 +47,7 @@ private:
     JsRuntimes m_runtimes;
     std::unique_ptr<DownloaderUpdate> m_self;
     std::unique_ptr<ToolsUpdate> m_tools;
+    std::optional<QList<Tool>> m_only;
     bool m_running = false;
     bool m_stopped = false;
     bool m_succeeded = false;

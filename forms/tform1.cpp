@@ -129,6 +129,13 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(ui->MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
+    ui->notice->hide();
+    connect(ui->noticeGet, &QPushButton::clicked, this, &TForm1::noticeGetClick);
+    connect(ui->noticeLater, &QPushButton::clicked, this, [this] {
+        m_offerPutOff = true;
+        ShowOffer();
+    });
+    connect(&m_runtimes, &JsRuntimes::Finished, this, &TForm1::OfferTools);
     connect(ui->MenuItem8, &QAction::triggered, this, &TForm1::MenuItem8Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
@@ -544,6 +551,7 @@ void TForm1::SetBusy(bool running) {
 }
 
 void TForm1::EnableCommands() {
+    ShowOffer();
     ui->MenuItem6->setEnabled(!m_batch && !m_update);
     ui->Button3->setEnabled(!m_batch && !m_update && !m_unfinished.isEmpty());
 }
@@ -665,6 +673,8 @@ void TForm1::ShowDownloaderCheck() {
         for (const QString& line : notice)
             m_console->AppendLine(line);
     }
+    if (afterUpdate) // what was got since counts for the offer
+        m_runtimes.Start();
     if (!afterUpdate && !m_newer) {
         // Once, at start: which runtime yt-dlp can use, and whether a newer yt-dlp is out.
         m_runtimes.Start();
@@ -677,18 +687,55 @@ void TForm1::ShowDownloaderCheck() {
         });
         m_newer->Look(QDateTime::currentDateTimeUtc());
     }
+    OfferTools();
     emit DownloaderChecked();
     if (afterUpdate)
         emit UpdateFinished();
 }
 
+void TForm1::OfferTools() {
+    if (!m_check || m_check->Running() || !m_runtimes.Done())
+        return;
+    m_offer = ToolsNotice::For(*m_check, Setup(), m_runtimes.Result(), QDate::currentDate());
+    ShowOffer();
+}
+
+void TForm1::ShowOffer() {
+    const bool shown = !m_offer.tools.isEmpty() && !m_offerPutOff && !m_batch && !m_update;
+    if (shown) {
+        ui->noticeText->setText(m_offer.text);
+        ui->noticeText->setToolTip(m_offer.text);
+        // Two lines in the strip below the console, in a smaller face where the language needs it.
+        ui->noticeText->setFont(FitFont(font(), m_offer.text, 2 * ui->noticeText->width() - 40));
+        ui->noticeGet->setText(m_offer.button);
+        ui->noticeGet->setFont(FitFont(font(), m_offer.button, ui->noticeGet->width() - 12));
+        ui->notice->setAccessibleDescription(m_offer.text);
+    }
+    // Focus inside the strip goes back to the list as it hides.
+    if (!shown && ui->notice->isAncestorOf(focusWidget()))
+        ui->amemo->setFocus();
+    ui->notice->setVisible(shown);
+}
+
+void TForm1::noticeGetClick() {
+    if (m_offer.tools.isEmpty())
+        return;
+    GetTools(m_offer.tools);
+}
+
 void TForm1::MenuItem6Click() {
+    GetTools({});
+}
+
+void TForm1::GetTools(const QList<Tool>& tools) {
     if (m_batch || m_update)
         return;
     m_consoleUsed = true;
     m_console->Clear();
     m_progress->Start();
     m_update = std::make_unique<UpdateCommand>(Setup());
+    if (!tools.isEmpty())
+        m_update->SetTools(tools);
     m_update->SetHandlers(
         [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
         [this](TProcessEx& runner) { RunnerFailure(runner); });

@@ -9,6 +9,7 @@
 #include "jsruntimes.h"
 #include "progressview.h"
 #include "toolscheck.h"
+#include "toolsnotice.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -73,6 +74,8 @@ public slots:
     // "Update downloader": Quorvane's own copies are got or brought up to date, or the downloader
     // updates itself; then it is asked again which version it is.
     void MenuItem6Click();
+    // The same for the tools given only; none: those the command chooses.
+    void GetTools(const QList<Tool>& tools);
     // "Copy diagnostic report": the report on the clipboard, and in a window to read it.
     void MenuItem20Click();
     // "Remember folder and choices", a checkable command kept between runs.
@@ -121,6 +124,12 @@ private:
     // Minimised, or another program's window is the active one.
     bool OutOfSight() const;
     void CheckDownloader();
+    // The offer to get Quorvane's own tools, once the downloader and the runtimes are known.
+    void OfferTools();
+    // Shown while there is an offer the person has not put off, and no batch or update runs.
+    void ShowOffer();
+    // "Get yt-dlp and Deno": the tools offered, as "Update downloader" gets them.
+    void noticeGetClick();
     // At start: whether Quorvane's own tools are whole (ToolsCheck).
     void CheckTools();
     // At start: what a batch cut short last time left, logs too old to keep, and the private
@@ -147,6 +156,8 @@ private:
     std::unique_ptr<DownloaderCheck> m_check;
     std::unique_ptr<UpdateCommand> m_update;
     std::unique_ptr<ToolsCheck> m_tools;
+    ToolsNotice::Offer m_offer;
+    bool m_offerPutOff = false; // "Not now"
     DownloadsModel* m_downloads = nullptr;
     DownloadsWindow* m_downloadsWindow = nullptr;
     BatchJournal m_journal;

@@ -15,4 +15,7 @@ public:
     static QString FfmpegArchive();
     // The programs of that build Quorvane keeps.
     static QStringList FfmpegPrograms();
+    // About how much those downloads are, in MB, for the person to know before getting them.
+    static int YtDlpMegabytes();
+    static int FfmpegMegabytes();
 };

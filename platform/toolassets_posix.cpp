@@ -16,3 +16,11 @@ QString ToolAssets::FfmpegArchive() {
 QStringList ToolAssets::FfmpegPrograms() {
     return {};
 }
+
+int ToolAssets::YtDlpMegabytes() {
+    return 3;
+}
+
+int ToolAssets::FfmpegMegabytes() {
+    return 0;
+}

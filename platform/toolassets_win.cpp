@@ -15,3 +15,11 @@ QString ToolAssets::FfmpegArchive() {
 QStringList ToolAssets::FfmpegPrograms() {
     return {QStringLiteral("ffmpeg.exe"), QStringLiteral("ffprobe.exe")};
 }
+
+int ToolAssets::YtDlpMegabytes() {
+    return 18;
+}
+
+int ToolAssets::FfmpegMegabytes() {
+    return 200;
+}

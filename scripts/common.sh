@@ -87,7 +87,9 @@ warn_if_old_ytdlp() {
     ((age > 90)) || return 0
     cat >&2 <<WARNING
 Warning: yt-dlp $version is $age days old. Video sites change often, and an old yt-dlp fails on
-them. Get a current one for your user, then run scripts/run again:
+them. Quorvane offers a current one below its console: press "Get yt-dlp and Deno" there (it gets
+them from their release pages and checks yt-dlp's signature). Or get one for your user, then run
+scripts/run again:
     sudo apt-get install pipx && pipx ensurepath && pipx install yt-dlp
 On Debian 13 the trixie-backports suite carries a current one:
     sudo apt-get install -t trixie-backports yt-dlp

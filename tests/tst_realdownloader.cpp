@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -610,20 +612,22 @@ db.commit()
         QCOMPARE(Files(folder), QStringList{ClipTitle + "-clip.mp4"});
     }
 
-    // With the packaged yt-dlp at utils/vtq, which cannot update itself, "Update downloader" gets
-    // Quorvane's own verified copies from a release server of the test's own, and the next batch
-    // runs them: a zipimport yt-dlp as the published one is made, whose program hands on to the
+    // With the packaged yt-dlp at utils/vtq, which cannot update itself and is old, one click on
+    // the offer below the console gets Quorvane's own verified copies from a release server of the
+    // test's own, and the next batch runs them: a zipimport yt-dlp as the published one is made, whose program hands on to the
     // offline stand-in (Debian's yt-dlp, which does not know --js-runtimes yet).
     void updateGetsOwnToolsAndTheNextBatchRunsThem() {
         ReleaseFixture releases;
         QString error;
         QVERIFY2(releases.Start(&error), qPrintable(error));
+        // Released today: current however long this test is kept.
+        const QString tag = QDate::currentDate().toString(u"yyyy.MM.dd");
         const QString record = WorkPath("own-ytdlp.jsonl");
         const QString main =
             QStringLiteral(R"(import json, os, sys
 args = sys.argv[1:]
 if args == ['--version']:
-    print('2026.12.06')
+    print(%3)
     sys.exit(0)
 with open(%1, 'a') as record:
     record.write(json.dumps({'args': args, 'path': os.environ.get('PATH', '')}) + '\n')
@@ -642,24 +646,30 @@ os.execv(%2, [%2] + handed)
                      QString::fromUtf8(QJsonDocument(QJsonArray{TForm1::DefaultDownloader()})
                                            .toJson(QJsonDocument::Compact))
                          .mid(1)
-                         .chopped(1));
-        QVERIFY(releases.PublishYtDlp("2026.12.06", releases.ZipImport(main)));
+                         .chopped(1),
+                     "'" + tag + "'");
+        QVERIFY(releases.PublishYtDlp(tag, releases.ZipImport(main)));
         QVERIFY(releases.PublishDeno("v2.5.6", ToolAssets::DenoArchive(),
                                      releases.DenoStandIn("2.5.6")));
         const auto removeOwnTools =
             qScopeGuard([] { QDir(ToolsFolder().Root()).removeRecursively(); });
 
+        // One click on the offer below the console, which Debian 12's old yt-dlp brings up.
+        auto* notice = Child<QWidget>("notice");
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
         QSignalSpy updated(m_form.get(), &TForm1::UpdateFinished);
-        Child<QAction>("MenuItem6")->trigger();
+        QTest::mouseClick(Child<QPushButton>("noticeGet"), Qt::LeftButton);
         QVERIFY(updated.wait(120000));
         const QString console = Child<QPlainTextEdit>("memconsole")->toPlainText();
-        QVERIFY2(console.contains("yt-dlp 2026.12.06 is installed and in use"),
+        QVERIFY2(console.contains("yt-dlp " + tag + " is installed and in use"),
                  qPrintable(console));
-        QVERIFY2(console.contains("Downloader: Quorvane's own yt-dlp 2026.12.06"),
+        QVERIFY2(console.contains("Downloader: Quorvane's own yt-dlp " + tag),
                  qPrintable(console));
         const std::optional<ToolsFolder::Copy> own = ToolsFolder().Current(Tool::YtDlp);
         QVERIFY(own);
         QCOMPARE(m_form->Downloader(), own->program);
+        // With a current downloader and a runtime there is nothing left to offer.
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
 
         const QString folder = NewFolder("own tools");
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTextBlock>
@@ -669,6 +670,97 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Console"));
         QVERIFY2(lines[1].startsWith(first), qPrintable(lines[1]));
         QVERIFY2(lines[2].contains(QLatin1String("README")), qPrintable(lines[2]));
+    }
+
+    // Below the console, an offer to get Quorvane's own tools when the downloader is missing or
+    // old, or (only) the JavaScript runtime YouTube needs; none when both are there. "Not now"
+    // puts it off for this run; a batch hides it while it runs.
+    void offerToGetTheTools_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<bool>("ownDeno");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        // On Windows ffmpeg comes too, where there is none.
+        QTest::newRow("missing") << "" << true << false << "There is no downloader. yt-dlp"
+                                 << "Get yt-dlp";
+        QTest::newRow("old") << "2023.03.04" << false << false
+                             << "The downloader is %1 days old. yt-dlp"
+                             << "Get yt-dlp";
+        QTest::newRow("only the runtime missing")
+            << "" << false << false << "YouTube needs a JavaScript runtime, and there is none. Deno"
+            << "Get Deno";
+        QTest::newRow("current, with a runtime") << "" << false << true << "" << "";
+    }
+    void offerToGetTheTools() {
+        QFETCH(QString, version);
+        QFETCH(bool, missing);
+        QFETCH(bool, ownDeno);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        CloseForm();
+        // No runtime but the one the row gives: folders with a Deno or Node.js leave PATH.
+        const QByteArray path = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+        QStringList kept;
+        for (const QString& folder : QString::fromLocal8Bit(path).split(QDir::listSeparator())) {
+            if (QStandardPaths::findExecutable("deno", {folder}).isEmpty() &&
+                QStandardPaths::findExecutable("node", {folder}).isEmpty())
+                kept << folder;
+        }
+        qputenv("PATH", kept.join(QDir::listSeparator()).toLocal8Bit());
+        const ToolsFolder tools;
+        const auto removeTools = qScopeGuard([&] { FileTree::Remove(tools.Root()); });
+        if (ownDeno) {
+            QString error;
+            const QString staged = tools.NewStaging(&error);
+            QVERIFY(QFile::copy(QStringLiteral(FAKEPROC_PATH),
+                                staged + "/" + ToolsFolder::ProgramName(Tool::Deno)));
+            QVERIFY2(tools.Install(Tool::Deno, "v2.5.6", staged, &error), qPrintable(error));
+        }
+        if (!version.isEmpty())
+            qputenv("QV_FAKE_VERSION", version.toUtf8());
+        const auto unsetVersion = qScopeGuard([] { qunsetenv("QV_FAKE_VERSION"); });
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<TForm1>();
+        if (missing)
+            m_form->SetDownloader(QStringLiteral("/nonexistent/vtq"));
+        m_form->show();
+        auto* notice = Child<QWidget>("notice");
+        auto* get = Child<QPushButton>("noticeGet");
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->Check() && !m_form->Check()->Running(), 10000);
+        if (text.isEmpty()) {
+            QTest::qWait(500); // the runtimes are asked after the downloader
+            QVERIFY(!notice->isVisible());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+        const QString days = QString::number(
+            QDate(2023, 3, 4).daysTo(QDate::currentDate()));
+        const QString shown = Child<QLabel>("noticeText")->text();
+        QVERIFY2(shown.startsWith(text.arg(days)), qPrintable(shown));
+        QVERIFY2(shown.contains("Deno") && shown.contains(" MB from "), qPrintable(shown));
+        QVERIFY2(get->text().remove('&').startsWith(button), qPrintable(get->text()));
+        QCOMPARE(notice->accessibleName(), QStringLiteral("Downloader notice"));
+        // Inside the window, below the console, which keeps its size.
+        const QRect console = Child<QWidget>("memconsole")->geometry();
+        QCOMPARE(console, QRect(8, 408, 576, 121));
+        QVERIFY(notice->geometry().top() >= console.bottom());
+        QVERIFY(m_form->centralWidget()->rect().contains(notice->geometry()));
+        // Reached with the keyboard.
+        QVERIFY(get->focusPolicy() & Qt::TabFocus);
+
+        // A batch hides it while it runs.
+        SetScript(QStringLiteral("sleep:300\nexit:0"));
+        if (!missing) {
+            bool shownDuringBatch = true;
+            QTimer::singleShot(100, m_form.get(), [&] { shownDuringBatch = notice->isVisible(); });
+            RunBatch(QStringLiteral("https://youtu.be/a"));
+            QVERIFY(!shownDuringBatch);
+            QVERIFY(notice->isVisible());
+        }
+        QTest::mouseClick(Child<QPushButton>("noticeLater"), Qt::LeftButton);
+        QVERIFY(!notice->isVisible());
     }
 
     // At start, a damaged copy of Quorvane's own yt-dlp is named in the console with what to do,
