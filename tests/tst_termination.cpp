@@ -1,7 +1,8 @@
 // However Quorvane ends (asked by a signal, killed outright, or crashing; on Windows ended with
 // TerminateProcess, as Task Manager does), and whatever it is doing then, nothing of its
-// downloader's process group is left, and it ends cleanly. A real Quorvane is started, against the
-// fake downloader whose child and grandchild ignore the request to terminate.
+// downloader's process group is left, and it ends cleanly; a batch cut short so leaves its journal
+// for the next start. A real Quorvane is started, against the fake downloader whose child and
+// grandchild ignore the request to terminate.
 
 #include "batchjournal.h"
 #include "processprobe.h"
