@@ -57,12 +57,13 @@ const Row SystemRows[] = {
 class TestOpenableFile : public QObject {
     Q_OBJECT
 
-    // Makes what a row's spec says under `root` and returns the path the downloader names, as
-    // spelled: "PATH", "PATH +x" (executable), "LINK -> TARGET" (a symbolic link to TARGET, which
-    // is made first), "FOLDER/ -> TARGET" (a link to TARGET's folder, TARGET named through it).
-    static QString Make(const QDir& root, const QString& spec) {
-        const QString path = spec.section(QLatin1String(" -> "), 0, 0);
-        const QString target = spec.section(QLatin1String(" -> "), 1);
+    // Makes what a row's description says under `root` and returns the path the downloader names,
+    // as spelled: "PATH", "PATH +x" (executable), "LINK -> TARGET" (a symbolic link to TARGET,
+    // which is made first), "FOLDER/ -> TARGET" (a link to TARGET's folder, TARGET named through
+    // it).
+    static QString Make(const QDir& root, const QString& description) {
+        const QString path = description.section(QLatin1String(" -> "), 0, 0);
+        const QString target = description.section(QLatin1String(" -> "), 1);
         const auto makeFile = [&root](QString file) {
             const bool executable = file.endsWith(QLatin1String(" +x"));
             if (executable)
