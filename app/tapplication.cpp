@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <exception>
 
@@ -52,4 +53,9 @@ void TApplication::EndOnTerminationSignals(TForm1& form) {
         m_signals = new TerminationSignals(this);
     connect(m_signals, &TerminationSignals::Received, &form,
             [&form](int signal) { form.QuitNow(128 + signal); });
+}
+
+void TApplication::KeepJournalAtSessionEnd(TForm1& form) {
+    connect(this, &QGuiApplication::commitDataRequest, &form,
+            [&form](QSessionManager&) { form.SessionEnding(); });
 }

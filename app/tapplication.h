@@ -17,6 +17,9 @@ public:
     // SIGTERM, SIGINT and SIGHUP end the program the way the main window ends it: its downloader
     // is stopped first. The exit status is 128 + the signal's number, as a shell reports it.
     void EndOnTerminationSignals(TForm1& form);
+    // At the session's end (log-out, shut-down; on Windows WM_ENDSESSION) the batch under way
+    // leaves its journal for the next start.
+    void KeepJournalAtSessionEnd(TForm1& form);
 
 private:
     void ShowError(const QString& message);

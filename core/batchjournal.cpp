@@ -59,40 +59,67 @@ BatchJournal::BatchJournal()
 }
 
 BatchJournal::~BatchJournal() {
-    Remove();
+    // Quorvane ends with the batch under way (the session ends, or the process is told to go):
+    // what it has not downloaded stays for the next start.
+    if (m_batch && m_batch->Running())
+        Write(Unfinished());
 }
 
 QString BatchJournal::Folder() {
     return StateFolder::Path() + QStringLiteral("/journals");
 }
 
-void BatchJournal::Follow(DownloadBatch& batch) {
-    const auto unfinished = [&batch] {
-        QStringList addresses;
-        for (const DownloadBatch::Entry& entry : batch.Entries()) {
-            if (entry.state == DownloadBatch::State::Waiting ||
-                entry.state == DownloadBatch::State::Downloading)
-                addresses << entry.address;
-        }
+QStringList BatchJournal::Unfinished() const {
+    QStringList addresses;
+    if (!m_batch)
         return addresses;
-    };
-    Write(unfinished());
+    for (const DownloadBatch::Entry& entry : m_batch->Entries()) {
+        switch (entry.state) {
+        case DownloadBatch::State::Waiting:
+        case DownloadBatch::State::Downloading:
+        case DownloadBatch::State::Stopped:
+        case DownloadBatch::State::NotStarted:
+            addresses << entry.address;
+            break;
+        default:
+            break;
+        }
+    }
+    return addresses;
+}
+
+void BatchJournal::Follow(DownloadBatch& batch) {
+    m_batch = &batch;
+    m_keep = false;
+    Write(Unfinished());
     // Each write is flushed to the disk, which costs more than a quick address; so the changes of
     // a moment go in one write. Until then a crash would offer back an address that was already
     // downloaded, which the downloader then finds there: more, never fewer.
     m_flush.setSingleShot(true);
     m_flush.setInterval(FlushDelay);
     m_flush.disconnect();
-    QObject::connect(&m_flush, &QTimer::timeout, &batch,
-                     [this, unfinished] { Write(unfinished()); });
+    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] { Write(Unfinished()); });
     QObject::connect(&batch, &DownloadBatch::DownloadEnded, &batch, [this] {
         if (!m_flush.isActive())
             m_flush.start();
     });
-    QObject::connect(&batch, &DownloadBatch::Finished, &batch, [this] {
+    QObject::connect(&batch, &DownloadBatch::Finished, &batch, [this, &batch] {
         m_flush.stop();
-        Remove();
+        // Run to its end, or stopped by the person: nothing is left to offer.
+        if (m_keep && batch.Stopped())
+            Write(Unfinished());
+        else
+            Remove();
+        m_keep = false;
     });
+}
+
+void BatchJournal::Keep(bool keep) {
+    m_keep = keep;
+    if (keep && m_batch && m_batch->Running()) {
+        m_flush.stop();
+        Write(Unfinished());
+    }
 }
 
 bool BatchJournal::Write(const QStringList& unfinished) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -10,21 +11,28 @@
 
 class DownloadBatch;
 
-// A batch that survives a crash: while a batch runs, the addresses it has not finished are kept in
-// a small journal under the state folder, written whole at its start and a moment after changes
-// (a temporary file, flushed, then renamed) and removed when the batch ends. Each running Quorvane
-// has a journal of its own, held with a lock file, so that another Quorvane never takes a live
-// journal for one left by a crash. At start, Recover() reads what Quorvanes that are gone left
-// behind.
+// A batch that survives the end of Quorvane: while a batch runs, the addresses it has not finished
+// are kept in a small journal under the state folder, written whole at its start and a moment after
+// changes (a temporary file, flushed, then renamed). It is removed only when the batch runs to its
+// end or the person stops it; a batch cut short because Quorvane quits (a signal, the session's
+// end, Exit) or dies leaves it behind. Each running Quorvane has a journal of its own, held with a
+// lock file, so that another Quorvane never takes a live journal for one left behind. At start,
+// Recover() reads what Quorvanes that are gone left behind.
 class BatchJournal {
     Q_DECLARE_TR_FUNCTIONS(BatchJournal)
 
 public:
     BatchJournal();
+    // A batch still under way keeps its journal, brought up to date.
     ~BatchJournal();
 
-    // Keeps the batch's unfinished addresses until it ends.
+    // Keeps the batch's addresses that are not downloaded (waiting, under way, and once stopped,
+    // the stopped and not started ones) until it ends.
     void Follow(DownloadBatch& batch);
+    // Whether the journal stays when the batch ends stopped: yes while Quorvane quits, no for a
+    // stop the person asked for. Keeping writes the journal at once, as the process may be ended
+    // any moment after (the session's end).
+    void Keep(bool keep);
     bool Write(const QStringList& unfinished);
     void Remove();
 
@@ -41,7 +49,12 @@ public:
     static constexpr std::chrono::milliseconds FlushDelay{500};
 
 private:
+    // The addresses of the batch followed that are not downloaded.
+    QStringList Unfinished() const;
+
     QString m_path;
+    QPointer<DownloadBatch> m_batch;
+    bool m_keep = false;
     QLockFile m_lock;
     QTimer m_flush;
 };

@@ -258,6 +258,9 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     entry.choice = option >= 0
                        ? kind + QStringLiteral(", ") + QualityCatalogue::All().at(option).Label()
                        : kind;
+    entry.folder = choices.folder.isEmpty()
+                       ? QString()
+                       : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath());
     m_cookiesSent = CookiesFor(choices);
     if (m_cookiesSent == CookiesSent::WithheldOld || m_cookiesSent == CookiesSent::WithheldUnknown)
         m_cookiesWithheld = m_cookiesSent;

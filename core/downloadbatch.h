@@ -57,6 +57,7 @@ public:
         State state = State::Waiting;
         int percent = 0;   // while downloading
         QString choice;    // the kind and quality it was downloaded with, once reached
+        QString folder;    // the target folder it was downloaded into, once reached
         QString title;     // once the downloader has said it
         QString reason;    // why it failed, with what to do for a well-known cause
         QStringList files; // the files it gave, once downloaded

@@ -157,6 +157,8 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
         return entry.address;
     case FilesRole:
         return entry.files;
+    case FolderRole:
+        return entry.folder;
     case LogRole:
         return entry.log;
     case DownloadedRole:

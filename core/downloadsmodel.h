@@ -28,6 +28,7 @@ public:
         SortRole = Qt::UserRole,
         AddressRole, // the address
         FilesRole,   // the files it gave (a QStringList)
+        FolderRole,  // the target folder it was downloaded into
         LogRole,     // the file of its whole output
         DownloadedRole,
         RecoveredRole, // left unfinished by a batch cut short last time

@@ -2,6 +2,7 @@
 
 #include "downloadsmodel.h"
 #include "filemanager.h"
+#include "openablefile.h"
 #include "outputwindow.h"
 #include "ui_downloadswindow.h"
 
@@ -69,6 +70,7 @@ DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, &DownloadsWindow::UpdateRecovered);
     connect(&m_model, &QAbstractItemModel::dataChanged, this, &DownloadsWindow::UpdateRecovered);
     UpdateRecovered();
+    ShowNotice({});
 }
 
 DownloadsWindow::~DownloadsWindow() = default;
@@ -85,8 +87,29 @@ QList<QModelIndex> DownloadsWindow::Selected() const {
 void DownloadsWindow::Open(const QModelIndex& index) {
     const QModelIndex row = index.model() == &m_sorted ? m_sorted.mapToSource(index) : index;
     const QStringList files = row.data(DownloadsModel::FilesRole).toStringList();
-    if (!files.isEmpty() && row.data(DownloadsModel::DownloadedRole).toBool())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(files.first()));
+    if (files.isEmpty() || !row.data(DownloadsModel::DownloadedRole).toBool())
+        return;
+    const QString& file = files.first();
+    const QString folder = row.data(DownloadsModel::FolderRole).toString();
+    const OpenableFile::Verdict verdict = OpenableFile::Check(file, folder);
+    ShowNotice(OpenableFile::Why(verdict, file, folder));
+    switch (verdict) {
+    case OpenableFile::Verdict::Open:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        break;
+    case OpenableFile::Verdict::Missing:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        break;
+    case OpenableFile::Verdict::Outside:
+    case OpenableFile::Verdict::Program:
+        FileManager::ShowFile(file);
+        break;
+    }
+}
+
+void DownloadsWindow::ShowNotice(const QString& text) {
+    ui->notice->setText(text);
+    ui->notice->setVisible(!text.isEmpty());
 }
 
 void DownloadsWindow::ShowMenu(const QPoint& at) {

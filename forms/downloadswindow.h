@@ -11,10 +11,11 @@ class DownloadsWindow;
 }
 
 // Every address of this run's batches, one row each (DownloadsModel), live: sortable by any
-// column, keeping the place while rows change. Enter or a double-click opens a downloaded file;
-// the context menu shows it in its folder, copies the address, downloads the rows again, and shows
-// an address's whole output. Addresses a batch cut short by a crash left unfinished can be put back
-// into the address list.
+// column, keeping the place while rows change. Enter or a double-click opens a downloaded file
+// (never a program: such a file is shown in its folder); the context menu shows it in its folder,
+// copies the address, downloads the rows again, and shows an address's whole output. Addresses a
+// batch cut short last time (Quorvane quit or crashed) left unfinished can be put back into the
+// address list.
 class DownloadsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +32,10 @@ signals:
 private:
     // The rows selected, in the model's order.
     QList<QModelIndex> Selected() const;
+    // Opens a downloaded file, or shows it in its folder when opening it could run a program
+    // (OpenableFile), saying why below the table.
     void Open(const QModelIndex& index);
+    void ShowNotice(const QString& text);
     void ShowMenu(const QPoint& at);
     void ShowOutput(const QModelIndex& index);
     void UpdateRecovered();

@@ -502,10 +502,13 @@ void TForm1::RunnerFailure(TProcessEx& runner) {
 }
 
 void TForm1::StopBatch() {
-    if (m_batch)
+    if (m_batch) {
+        // The person's stop: nothing is offered again at the next start.
+        m_journal.Keep(false);
         m_batch->Stop();
-    else if (m_update)
+    } else if (m_update) {
         m_update->Stop();
+    }
 }
 
 void TForm1::BatchEnded() {
@@ -773,13 +776,22 @@ bool TForm1::EndIfQuitting() {
 
 void TForm1::QuitNow(int status) {
     m_quitStatus = status;
-    // The program exits once the batch or the update under way has ended.
-    if (m_batch)
+    // The program exits once the batch or the update under way has ended; what the batch has not
+    // downloaded is offered at the next start.
+    if (m_batch) {
+        m_journal.Keep(true);
         m_batch->Stop();
-    else if (m_update)
+    } else if (m_update) {
         m_update->Stop();
-    else
+    } else {
         QCoreApplication::exit(status);
+    }
+}
+
+void TForm1::SessionEnding() {
+    // The process may be ended any moment now, or the log-out cancelled and the batch go on.
+    if (m_batch)
+        m_journal.Keep(true);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -803,8 +815,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (answer != QMessageBox::Yes)
         return;
     m_quitRequested = true;
-    if (m_batch)
+    if (m_batch) {
+        // Quitting is no stop of the person's: the next start offers what is left.
+        m_journal.Keep(true);
         m_batch->Stop();
-    else // the batch ended while the question was open
+    } else { // the batch ended while the question was open
         QTimer::singleShot(0, this, &QWidget::close);
+    }
 }

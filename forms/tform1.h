@@ -94,6 +94,9 @@ public slots:
     // Ends the program without asking, as on SIGTERM: the batch under way is stopped first, and
     // the program exits with the status given once its downloader is gone.
     void QuitNow(int status);
+    // The session ends (log-out, shut-down): the journal of the batch under way is written now and
+    // stays, whatever comes next.
+    void SessionEnding();
 
 signals:
     // A batch has ended and its summary is in the console.

@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
-void FileManager::ShowFile(const QString& path) {
+void FileManager::ShowFile(const QString& given) {
+    const QString path = QFileInfo(given).absoluteFilePath();
+    if (s_showForTesting) {
+        s_showForTesting(path);
+        return;
+    }
     const QString service = QStringLiteral("org.freedesktop.FileManager1");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected() && bus.interface() &&

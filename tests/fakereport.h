@@ -4,8 +4,8 @@
 // write the file their -o argument names, and append to the file of each --print-to-file the line
 // its template asks for (the title, the file's path), so that Quorvane counts the download as one.
 // The file goes into the folder of -o when that folder exists, else into QV_FAKE_SPARE (a folder
-// of the test's own), so that a test of made-up folders leaves nothing behind them. Paths are
-// UTF-8 (fakesystem.h).
+// of the test's own), so that a test of made-up folders leaves nothing behind them.
+// QV_FAKE_EXTENSION, when set, is the file's extension. Paths are UTF-8 (fakesystem.h).
 
 #include "fakesystem.h"
 
@@ -53,6 +53,9 @@ inline void Write(const std::vector<std::string>& arguments, bool missing = fals
     }
     if (output.empty() || arguments.empty())
         return;
+    // A downloader that names its file as it likes (an old yt-dlp may give a program's extension).
+    if (const std::optional<std::string> named = FakeSystem::Variable("QV_FAKE_EXTENSION"))
+        extension = *named;
     std::string id = arguments.back().substr(arguments.back().find_last_of('/') + 1);
     for (char& c : id) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')

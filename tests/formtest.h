@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchjournal.h"
 #include "modalanswerer.h"
 #include "testhooks.h"
 #include "tform1.h"
@@ -38,11 +39,22 @@ protected:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
-    // Call from cleanup().
+    // Call from cleanup(). A batch cut short leaves its journal, which no later test's window is
+    // to offer.
     void CloseForm() {
         m_form.reset();
+        QDir(BatchJournal::Folder()).removeRecursively();
         qunsetenv("QV_FAKE_RECORD");
         qunsetenv("QV_FAKE_SCRIPT");
+    }
+    // Quorvane ends and starts again: the window goes, and a fresh one looks back at what it left.
+    void ReopenForm() {
+        m_form.reset();
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        // It looks back as it asks the downloader for its version.
+        QTRY_VERIFY(m_form->Check());
     }
 
     // The main window's name: a build with the test hooks, as the tests' own is, says so.

@@ -319,8 +319,17 @@ private slots:
     }
 
     // The journal holds what is left: both addresses at the start, the second alone a moment after
-    // the first is downloaded, and nothing once the batch is over.
+    // the first is downloaded; once the batch is stopped, nothing when the person stopped it, and
+    // the address not started when Quorvane quits.
+    void journalKeepsWhatIsLeft_data() {
+        QTest::addColumn<bool>("quitting");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("stopped by the person") << false << QStringList{"no journal"};
+        QTest::newRow("stopped as Quorvane quits") << true << QStringList{"https://youtu.be/b"};
+    }
     void journalKeepsWhatIsLeft() {
+        QFETCH(bool, quitting);
+        QFETCH(QStringList, left);
         QDir(BatchJournal::Folder()).removeRecursively();
         DownloadBatch::Choices choices = Video720;
         choices.pauseSeconds = 60;
@@ -334,9 +343,11 @@ private slots:
         batch.Start();
         QVERIFY(pausing.wait(10000));
         QTRY_COMPARE(Journal(), QStringList{"https://youtu.be/b"});
+        journal.Keep(quitting);
         batch.Stop();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(Journal(), QStringList{"no journal"});
+        QCOMPARE(Journal(), left);
+        journal.Remove();
     }
 
     // The downloader gets a copy of the person's cookies file that only they can read, with only

@@ -3,6 +3,7 @@
 
 #include "batchjournal.h"
 #include "downloadsmodel.h"
+#include "filemanager.h"
 #include "formtest.h"
 #include "tapplication.h"
 
@@ -10,9 +11,19 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QUrl>
+
+// A file that opening would run: a .desktop file, which a file manager launches; on Windows a
+// command script.
+#ifdef Q_OS_WIN
+const QString ProgramExtension = QStringLiteral("cmd");
+#else
+const QString ProgramExtension = QStringLiteral("desktop");
+#endif
 
 // Takes the addresses the desktop is asked to open.
 class Opened : public QObject {
@@ -87,6 +98,42 @@ private slots:
         QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("https://youtu.be/bad?exit=2"));
+    }
+
+    // Open never starts a program: a downloaded file that opening would run is shown in its folder
+    // instead, and the window says why; the next file that is no program is opened again.
+    void openShowsAProgramInItsFolder() {
+        QStringList shown;
+        FileManager::SetShowForTesting([&shown](const QString& path) { shown << path; });
+        const auto restore = qScopeGuard([] {
+            FileManager::SetShowForTesting({});
+            qunsetenv("QV_FAKE_EXTENSION");
+        });
+        qputenv("QV_FAKE_EXTENSION", ProgramExtension.toUtf8());
+        RunBatch(QStringLiteral("https://youtu.be/run"));
+        qunsetenv("QV_FAKE_EXTENSION");
+        RunBatch(QStringLiteral("https://youtu.be/video"));
+        m_form->MenuItem10Click();
+        QTRY_VERIFY(Window());
+        auto* notice = Window()->findChild<QLabel*>("notice");
+        QVERIFY(!notice->isVisible());
+
+        const QString program = FakeFile("https://youtu.be/run", {}, ProgramExtension);
+        QVERIFY(QFile::exists(program));
+        Select("https://youtu.be/run");
+        Action("openFile")->trigger();
+        QCOMPARE(m_opened.urls, QList<QUrl>());
+        QCOMPARE(shown, QStringList{program});
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().contains(QDir::toNativeSeparators(program) +
+                                         " is a program or a script"),
+                 qPrintable(notice->text()));
+
+        Select("https://youtu.be/video");
+        Action("openFile")->trigger();
+        QCOMPARE(m_opened.urls,
+                 QList<QUrl>{QUrl::fromLocalFile(FakeFile("https://youtu.be/video"))});
+        QVERIFY(!notice->isVisible());
     }
 
     // The selected rows again: now, or during a batch at the end of the list for the next one.

@@ -1,7 +1,8 @@
 // However Quorvane ends (asked by a signal, killed outright, or crashing; on Windows ended with
 // TerminateProcess, as Task Manager does), and whatever it is doing then, nothing of its
-// downloader's process group is left, and it ends cleanly. A real Quorvane is started, against the
-// fake downloader whose child and grandchild ignore the request to terminate.
+// downloader's process group is left, and it ends cleanly; a batch cut short so leaves its journal
+// for the next start. A real Quorvane is started, against the fake downloader whose child and
+// grandchild ignore the request to terminate.
 
 #include "batchjournal.h"
 #include "processprobe.h"
@@ -137,9 +138,22 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::Alive(grandchildPid), 10000);
     }
 
-    // Killed outright during a batch, Quorvane leaves the journal of the addresses it had not
-    // finished, which the next Quorvane takes up.
-    void journalOfABatchSurvivesAKill() {
+    // However Quorvane ends during a batch but by the person's Stop (asked by a signal, killed
+    // outright), it leaves the journal of the addresses it has not downloaded, the one under way
+    // among them, which the next Quorvane takes up.
+    void journalOfABatchSurvivesTheEnd_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("exitCode");
+#ifndef Q_OS_WIN
+        QTest::newRow("SIGTERM (log-out, kill)") << int(SIGTERM) << 128 + SIGTERM;
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << 128 + SIGINT;
+        QTest::newRow("SIGHUP (terminal gone)") << int(SIGHUP) << 128 + SIGHUP;
+#endif
+        QTest::newRow("killed outright") << -1 << -1;
+    }
+    void journalOfABatchSurvivesTheEnd() {
+        QFETCH(int, how);
+        QFETCH(int, exitCode);
         QDir(BatchJournal::Folder()).removeRecursively();
         QTemporaryDir dir;
         const QString child = dir.filePath(QStringLiteral("child"));
@@ -155,8 +169,15 @@ private slots:
         QVERIFY(ProcessProbe::ReadPid(child) > 0);
         // It is still running: its journal is its own.
         QCOMPARE(BatchJournal::Recover().addresses, QStringList());
-        quorvane.kill(); // SIGKILL; TerminateProcess on Windows
-        QVERIFY(quorvane.waitForFinished(10000));
+        if (how < 0)
+            quorvane.kill(); // SIGKILL; TerminateProcess on Windows
+        else
+            ProcessProbe::End(quorvane.processId(), how);
+        QVERIFY(quorvane.waitForFinished(30000));
+        if (exitCode >= 0) {
+            QCOMPARE(quorvane.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(quorvane.exitCode(), exitCode);
+        }
         QCOMPARE(BatchJournal::Recover().addresses, addresses);
         QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)), 10000);
     }

@@ -1,5 +1,6 @@
 #include "browserfolders.h"
 #include "downloadoptions.h"
+#include "downloadsmodel.h"
 #include "filetree.h"
 #include "formtest.h"
 #include "processprobe.h"
@@ -17,6 +18,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -403,6 +406,60 @@ private slots:
         QCOMPARE(boxes, QStringList{"A download is running. Stop it and exit?"});
         QCOMPARE(Calls().size(), 2);
         QVERIFY(m_form->isVisible());
+    }
+
+    // Exit answered yes during a batch leaves what it has not downloaded (the address under way and
+    // those not started; not the one that failed) for the next start to offer; the person's Stop
+    // leaves nothing to offer.
+    void whatAQuitLeavesIsOfferedAtTheNextStart_data() {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("Exit, answered yes")
+            << true << QStringList{"https://youtu.be/run", "https://youtu.be/next"};
+        QTest::newRow("Stop") << false << QStringList();
+    }
+    void whatAQuitLeavesIsOfferedAtTheNextStart() {
+        QFETCH(bool, exit);
+        QFETCH(QStringList, offered);
+        SetScript(QStringLiteral("argexit\nforever"));
+        WhenReady([&] { return Calls().size() == 3; },
+                  [&] {
+                      if (exit)
+                          Child<QAction>("MenuItem1")->trigger();
+                      else
+                          m_form->StopBatch();
+                  });
+        RunBatch(QStringLiteral("https://youtu.be/ok?exit=0\nhttps://youtu.be/bad?exit=2\n"
+                                "https://youtu.be/run\nhttps://youtu.be/next"));
+        QTRY_COMPARE(m_form->isVisible(), !exit);
+
+        ReopenForm();
+        QCOMPARE(m_form->Downloads().Recovered(), offered);
+        QCOMPARE(Child<QAction>("MenuItem11")->isEnabled(), !offered.isEmpty());
+        QCOMPARE(Console().contains("Quorvane ended last time before these addresses were "
+                                    "downloaded: " +
+                                    offered.join(", ") + "."),
+                 !offered.isEmpty());
+    }
+
+    // At the session's end the journal is written at once, with the address under way, as the
+    // process may be ended any moment after; the next start offers it.
+    void sessionsEndLeavesTheJournal() {
+        SetScript(QStringLiteral("argexit\nforever"));
+        Child<QPlainTextEdit>("amemo")->setPlainText(QStringLiteral(
+            "https://youtu.be/ok?exit=0\nhttps://youtu.be/run\nhttps://youtu.be/next"));
+        m_form->startdownClick();
+        QTRY_COMPARE(Calls().size(), 2);
+        m_form->SessionEnding();
+        const QStringList journals = QDir(BatchJournal::Folder()).entryList({"*.json"});
+        QCOMPARE(journals.size(), 1);
+        QFile journal(BatchJournal::Folder() + "/" + journals.first());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QStringList left{"https://youtu.be/run", "https://youtu.be/next"};
+        const QJsonObject written = QJsonDocument::fromJson(journal.readAll()).object();
+        QCOMPARE(written.value("addresses").toVariant().toStringList(), left);
+        ReopenForm(); // with the batch under way
+        QCOMPARE(m_form->Downloads().Recovered(), left);
     }
 
     void doubleClickOnStartDoesNotStopTheBatch() {

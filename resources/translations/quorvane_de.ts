@@ -412,6 +412,21 @@
     </message>
 </context>
 <context>
+    <name>OpenableFile</name>
+    <message>
+        <source>%1 is no longer there; its folder is shown instead.</source>
+        <translation>%1 ist nicht mehr da; stattdessen wird sein Ordner gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not inside the folder the download went to (%2), so it is shown in its folder rather than opened.</source>
+        <translation>%1 liegt nicht in dem Ordner, in den heruntergeladen wurde (%2), und wird daher in seinem Ordner gezeigt statt geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
+        <translation>%1 ist ein Programm oder Skript, das beim Öffnen ausgeführt würde, und wird daher stattdessen in seinem Ordner gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>OutputWindow</name>
     <message>
         <source>Output</source>

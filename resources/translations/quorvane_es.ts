@@ -412,6 +412,21 @@
     </message>
 </context>
 <context>
+    <name>OpenableFile</name>
+    <message>
+        <source>%1 is no longer there; its folder is shown instead.</source>
+        <translation>%1 ya no está; se muestra su carpeta en su lugar.</translation>
+    </message>
+    <message>
+        <source>%1 is not inside the folder the download went to (%2), so it is shown in its folder rather than opened.</source>
+        <translation>%1 no está dentro de la carpeta de la descarga (%2), así que se muestra en su carpeta en lugar de abrirse.</translation>
+    </message>
+    <message>
+        <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
+        <translation>%1 es un programa o un script, que se ejecutaría al abrirlo, así que se muestra en su carpeta en su lugar.</translation>
+    </message>
+</context>
+<context>
     <name>OutputWindow</name>
     <message>
         <source>Output</source>

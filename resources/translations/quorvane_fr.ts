@@ -412,6 +412,21 @@
     </message>
 </context>
 <context>
+    <name>OpenableFile</name>
+    <message>
+        <source>%1 is no longer there; its folder is shown instead.</source>
+        <translation>%1 n&apos;est plus là&#xa0;; son dossier est affiché à la place.</translation>
+    </message>
+    <message>
+        <source>%1 is not inside the folder the download went to (%2), so it is shown in its folder rather than opened.</source>
+        <translation>%1 n&apos;est pas dans le dossier du téléchargement (%2)&#xa0;; il est donc affiché dans son dossier au lieu d&apos;être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
+        <translation>%1 est un programme ou un script, que l&apos;ouverture exécuterait&#xa0;; il est donc affiché dans son dossier à la place.</translation>
+    </message>
+</context>
+<context>
     <name>OutputWindow</name>
     <message>
         <source>Output</source>

@@ -412,6 +412,21 @@
     </message>
 </context>
 <context>
+    <name>OpenableFile</name>
+    <message>
+        <source>%1 is no longer there; its folder is shown instead.</source>
+        <translation>%1 não existe mais; a pasta dele é mostrada no lugar.</translation>
+    </message>
+    <message>
+        <source>%1 is not inside the folder the download went to (%2), so it is shown in its folder rather than opened.</source>
+        <translation>%1 não está dentro da pasta do download (%2), por isso é mostrado na pasta dele em vez de ser aberto.</translation>
+    </message>
+    <message>
+        <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
+        <translation>%1 é um programa ou script, que seria executado ao ser aberto, por isso é mostrado na pasta dele no lugar.</translation>
+    </message>
+</context>
+<context>
     <name>OutputWindow</name>
     <message>
         <source>Output</source>

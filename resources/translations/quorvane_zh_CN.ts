@@ -410,6 +410,21 @@
     </message>
 </context>
 <context>
+    <name>OpenableFile</name>
+    <message>
+        <source>%1 is no longer there; its folder is shown instead.</source>
+        <translation>%1 已不存在；改为显示其所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 is not inside the folder the download went to (%2), so it is shown in its folder rather than opened.</source>
+        <translation>%1 不在下载所用的文件夹（%2）内，因此改为在其所在的文件夹中显示，而不打开。</translation>
+    </message>
+    <message>
+        <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
+        <translation>%1 是程序或脚本，打开就会运行，因此改为在其所在的文件夹中显示。</translation>
+    </message>
+</context>
+<context>
     <name>OutputWindow</name>
     <message>
         <source>Output</source>
