@@ -275,6 +275,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     request.address = address;
     request.jsRuntimes = m_jsRuntimes;
     m_cookies = FailureReason::Cookies::None;
+    m_arguments.clear();
     if (m_cookiesSent != CookiesSent::Sent) {
         request.cookiesFromBrowser.clear();
         request.cookiesFile.clear();
@@ -306,9 +307,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         QFile::remove(m_report);
         request.reportFile = m_report;
     }
-    entry.program = m_downloader;
-    entry.arguments = DownloadArguments::Build(request, m_release);
-    m_runner->setParameters(entry.arguments);
+    m_arguments = DownloadArguments::Build(request, m_release);
+    m_runner->setParameters(m_arguments);
     m_runner->setSearchPath(m_searchPath);
     // A folder the downloader would expand is its working directory: made again when it was
     // removed since it was chosen, as the downloader makes the folder of its output path.
@@ -444,6 +444,12 @@ void DownloadBatch::SetState(State state, const QString& reason) {
     Entry& entry = m_entries[m_entry];
     entry.state = state;
     entry.reason = reason;
+    // Kept for a failed address only, for the diagnostic report: a batch of thousands that
+    // succeed holds no argument lists.
+    if (state == State::Failed && !m_arguments.isEmpty()) {
+        entry.program = m_downloader;
+        entry.arguments = m_arguments;
+    }
     emit EntryChanged(m_entry);
 }
 

@@ -55,15 +55,16 @@ public:
     struct Entry {
         QString address;
         State state = State::Waiting;
-        int percent = 0;   // while downloading
-        QString choice;    // the kind and quality it was downloaded with, once reached
-        QString folder;    // the target folder it was downloaded into, once reached
-        QString title;     // once the downloader has said it
-        QString reason;    // why it failed, with what to do for a well-known cause
-        QStringList files; // the files it gave, once downloaded
-        qint64 size = 0;   // of those files
-        QString log;       // its whole output
-        QString program;   // the downloader run, and its exact arguments, once started
+        int percent = 0;       // while downloading
+        QString choice;        // the kind and quality it was downloaded with, once reached
+        QString folder;        // the target folder it was downloaded into, once reached
+        QString title;         // once the downloader has said it
+        QString reason;        // why it failed, with what to do for a well-known cause
+        QStringList files;     // the files it gave, once downloaded
+        qint64 size = 0;       // of those files
+        QString log;           // its whole output
+        // For a failed address: the downloader it ran, and its exact arguments.
+        QString program;
         QStringList arguments;
     };
 
@@ -179,6 +180,7 @@ private:
     ProgressParser m_progress;
     DownloadLog m_log;
     bool m_commandLogged = false; // the log has the command's line
+    QStringList m_arguments;      // of the download under way; none before it starts
     PrivateFolder m_reports;      // the downloader's reports of what it made, one file per address
     QString m_report;             // of the download under way; empty when the downloader cannot
     QString m_workingDirectory;   // of the download under way

@@ -614,8 +614,9 @@ db.commit()
 
     // With the packaged yt-dlp at utils/vtq, which cannot update itself and is old, one click on
     // the offer below the console gets Quorvane's own verified copies from a release server of the
-    // test's own, and the next batch runs them: a zipimport yt-dlp as the published one is made, whose program hands on to the
-    // offline stand-in (Debian's yt-dlp, which does not know --js-runtimes yet).
+    // test's own, and the next batch runs them: a zipimport yt-dlp as the published one is made,
+    // whose program hands on to the offline stand-in (Debian's yt-dlp, which does not know
+    // --js-runtimes yet).
     void updateGetsOwnToolsAndTheNextBatchRunsThem() {
         ReleaseFixture releases;
         QString error;
@@ -663,8 +664,7 @@ os.execv(%2, [%2] + handed)
         const QString console = Child<QPlainTextEdit>("memconsole")->toPlainText();
         QVERIFY2(console.contains("yt-dlp " + tag + " is installed and in use"),
                  qPrintable(console));
-        QVERIFY2(console.contains("Downloader: Quorvane's own yt-dlp " + tag),
-                 qPrintable(console));
+        QVERIFY2(console.contains("Downloader: Quorvane's own yt-dlp " + tag), qPrintable(console));
         const std::optional<ToolsFolder::Copy> own = ToolsFolder().Current(Tool::YtDlp);
         QVERIFY(own);
         QCOMPARE(m_form->Downloader(), own->program);

@@ -29,8 +29,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTextBlock>
 #include <QUrl>
@@ -747,7 +747,8 @@ private slots:
         QTest::newRow("only the runtime missing")
             << "" << false << false << "YouTube needs a JavaScript runtime, and there is none. Deno"
             << "Get Deno";
-        QTest::newRow("current, with a runtime") << "" << false << true << "" << "";
+        QTest::newRow("current, with a runtime") << "" << false << true << ""
+                                                 << "";
     }
     void offerToGetTheTools() {
         QFETCH(QString, version);
@@ -792,8 +793,7 @@ private slots:
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
-        const QString days = QString::number(
-            QDate(2023, 3, 4).daysTo(QDate::currentDate()));
+        const QString days = QString::number(QDate(2023, 3, 4).daysTo(QDate::currentDate()));
         const QString shown = Child<QLabel>("noticeText")->text();
         QVERIFY2(shown.startsWith(text.arg(days)), qPrintable(shown));
         QVERIFY2(shown.contains("Deno") && shown.contains(" MB from "), qPrintable(shown));

@@ -729,6 +729,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>&amp;Diagnosebericht kopieren</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>Hinweis zum Downloader</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>&amp;Jetzt nicht</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -819,6 +827,48 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>%1 kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>Der Downloader ist %n Tag alt.</numerusform>
+            <numerusform>Der Downloader ist %n Tage alt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>Es gibt keinen Downloader.</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>Der Downloader kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>Der Downloader antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>YouTube braucht eine JavaScript-Laufzeit, und es gibt keine.</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>%1 &amp;holen</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2, etwa %3 MB von ihren Release-Seiten; die Signatur von yt-dlp wird geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2, etwa %3 MB von der Release-Seite; die Prüfsumme wird geprüft.</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>Copiar informe de &amp;diagnóstico</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>Aviso sobre el descargador</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>A&amp;hora no</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -819,6 +827,48 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>no se puede escribir %1 en el disco</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>El descargador tiene %n día.</numerusform>
+            <numerusform>El descargador tiene %n días.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>No hay ningún descargador.</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>El descargador no se puede ejecutar.</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>El descargador no responde.</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>YouTube necesita un entorno de JavaScript y no hay ninguno.</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>Obte&amp;ner %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2, unos %3 MB de sus páginas de publicación; se comprueba la firma de yt-dlp.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2, unos %3 MB de su página de publicación; se comprueba su suma de verificación.</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>Copier le rapport de &amp;diagnostic</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>Avis sur le téléchargeur</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>I&amp;gnorer</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -819,6 +827,48 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>impossible d’écrire %1 sur le disque</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>Le téléchargeur date de %n jour.</numerusform>
+            <numerusform>Le téléchargeur date de %n jours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>Il n’y a aucun téléchargeur.</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>Le téléchargeur ne peut pas être lancé.</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>Le téléchargeur ne répond pas.</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>YouTube a besoin d’un moteur JavaScript, et il n’y en a aucun.</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>O&amp;btenir %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2, environ %3 Mo depuis leurs pages de publication ; la signature de yt-dlp est vérifiée.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2, environ %3 Mo depuis sa page de publication ; sa somme de contrôle est vérifiée.</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>Copiar relatório de &amp;diagnóstico</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>Aviso sobre o downloader</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>A&amp;gora não</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -819,6 +827,48 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>não é possível gravar %1 no disco</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>O downloader tem %n dia.</numerusform>
+            <numerusform>O downloader tem %n dias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>Não há downloader.</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>O downloader não pode ser executado.</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>O downloader não responde.</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>O YouTube precisa de um ambiente JavaScript, e não há nenhum.</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>Bai&amp;xar %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2, cerca de %3 MB das páginas de lançamento; a assinatura do yt-dlp é verificada.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2, cerca de %3 MB da página de lançamento; a soma de verificação é conferida.</translation>
     </message>
 </context>
 <context>

@@ -734,6 +734,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>Копировать &amp;диагностический отчёт</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>Уведомление о загрузчике</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>Н&amp;е сейчас</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -824,6 +832,49 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>не удаётся записать %1 на диск</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>Загрузчику %n день.</numerusform>
+            <numerusform>Загрузчику %n дня.</numerusform>
+            <numerusform>Загрузчику %n дней.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>Загрузчика нет.</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>Загрузчик не запускается.</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>Загрузчик не отвечает.</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>YouTube нужна среда выполнения JavaScript, а её нет.</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>По&amp;лучить %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2: около %3 МБ со страниц их выпусков; подпись yt-dlp проверяется.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2: около %3 МБ со страницы выпуска; контрольная сумма проверяется.</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,14 @@
         <source>Copy &amp;diagnostic report</source>
         <translation>复制诊断报告(&amp;D)</translation>
     </message>
+    <message>
+        <source>Downloader notice</source>
+        <translation>下载器提示</translation>
+    </message>
+    <message>
+        <source>&amp;Not now</source>
+        <translation>以后再说(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -814,6 +822,47 @@
     <message>
         <source>cannot write %1 to the disk</source>
         <translation>无法将 %1 写入磁盘</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsNotice</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The downloader is %n days old.</source>
+        <translation>
+            <numerusform>下载器已有 %n 天未更新。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no downloader.</source>
+        <translation>没有下载器。</translation>
+    </message>
+    <message>
+        <source>The downloader cannot be run.</source>
+        <translation>下载器无法运行。</translation>
+    </message>
+    <message>
+        <source>The downloader does not answer.</source>
+        <translation>下载器没有响应。</translation>
+    </message>
+    <message>
+        <source>YouTube needs a JavaScript runtime, and there is none.</source>
+        <translation>YouTube 需要 JavaScript 运行时，但系统中没有。</translation>
+    </message>
+    <message>
+        <source>&amp;Get %1</source>
+        <translation>获取 %1(&amp;G)</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
+        <translation>%1 %2，约 %3 MB，来自其发布页面；会校验 yt-dlp 的签名。</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
+        <translation>%1 %2，约 %3 MB，来自其发布页面；会校验其校验和。</translation>
     </message>
 </context>
 <context>
