@@ -655,7 +655,11 @@ os.execv(%2, [%2] + handed)
         const auto removeOwnTools =
             qScopeGuard([] { QDir(ToolsFolder().Root()).removeRecursively(); });
 
-        // One click on the offer below the console, which Debian 12's old yt-dlp brings up.
+        // One click on the offer below the console, which an old yt-dlp brings up.
+        cleanup();
+        qputenv("QV_OFFLINE_VERSION", "2023.03.04");
+        const auto unsetVersion = qScopeGuard([] { qunsetenv("QV_OFFLINE_VERSION"); });
+        init();
         auto* notice = Child<QWidget>("notice");
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
         QSignalSpy updated(m_form.get(), &TForm1::UpdateFinished);
