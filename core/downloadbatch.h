@@ -55,14 +55,14 @@ public:
     struct Entry {
         QString address;
         State state = State::Waiting;
-        int percent = 0;       // while downloading
-        QString choice;        // the kind and quality it was downloaded with, once reached
-        QString folder;        // the target folder it was downloaded into, once reached
-        QString title;         // once the downloader has said it
-        QString reason;        // why it failed, with what to do for a well-known cause
-        QStringList files;     // the files it gave, once downloaded
-        qint64 size = 0;       // of those files
-        QString log;           // its whole output
+        int percent = 0;   // while downloading
+        QString choice;    // the kind and quality it was downloaded with, once reached
+        QString folder;    // the target folder it was downloaded into, once reached
+        QString title;     // once the downloader has said it
+        QString reason;    // why it failed, with what to do for a well-known cause
+        QStringList files; // the files it gave, once downloaded
+        qint64 size = 0;   // of those files
+        QString log;       // its whole output
         // For a failed address: the downloader it ran, and its exact arguments.
         QString program;
         QStringList arguments;

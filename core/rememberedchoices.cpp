@@ -18,6 +18,7 @@ const QString QualityKey = QStringLiteral("remember/quality");
 const QString BrowserKey = QStringLiteral("remember/cookies-from-browser");
 const QString CookiesFileKey = QStringLiteral("remember/cookies-file");
 const QString PauseKey = QStringLiteral("remember/pause");
+const QString KeepCurrentKey = QStringLiteral("tools/keepCurrent");
 
 // The native format (a file on Linux, the registry on Windows) unless a test asks for another.
 QSettings Settings() {
@@ -90,4 +91,14 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(BrowserKey, values.cookiesFromBrowser);
     settings.setValue(CookiesFileKey, values.cookiesFile);
     settings.setValue(PauseKey, QString::number(values.pauseSeconds));
+}
+
+bool RememberedChoices::KeepCurrent() {
+    const QSettings settings = Settings();
+    return settings.status() == QSettings::NoError &&
+           Text(settings, KeepCurrentKey) == QLatin1String("true");
+}
+
+void RememberedChoices::SetKeepCurrent(bool keep) {
+    Settings().setValue(KeepCurrentKey, keep ? QStringLiteral("true") : QStringLiteral("false"));
 }

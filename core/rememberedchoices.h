@@ -28,4 +28,9 @@ public:
     // The kept values that are still good; nothing when keeping is off.
     static std::optional<Values> Load();
     static void Save(const Values& values);
+
+    // Whether Quorvane keeps its own downloader current by itself: kept whether or not the
+    // choices are remembered, since the person chose it once.
+    static bool KeepCurrent();
+    static void SetKeepCurrent(bool keep);
 };

@@ -396,6 +396,7 @@ void ToolsUpdate::Installed() {
 }
 
 void ToolsUpdate::Fail(const QString& what, const QString& advice) {
+    m_failure = advice.isEmpty() ? what : what + QLatin1Char(' ') + advice;
     emit Line(what);
     if (!advice.isEmpty())
         emit Line(advice);

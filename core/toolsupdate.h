@@ -33,6 +33,8 @@ public:
     bool Running() const { return m_running; }
     bool Succeeded() const { return m_succeeded; }
     bool Stopped() const { return m_stopped; }
+    // What went wrong and what to do, when it failed.
+    QString Failure() const { return m_failure; }
 
 signals:
     // A line for the console: what is fetched, sizes, what was installed, what went wrong.
@@ -71,6 +73,7 @@ private:
     FileDigests m_digests;
     ToolsFolder::Check m_check;
 
+    QString m_failure;
     ReleaseSource m_source{};
     Step m_step = Step::Tag;
     QString m_tag;

@@ -28,6 +28,8 @@ public:
     void Stop();
     bool Running() const { return m_running; }
     bool Succeeded() const { return m_succeeded; }
+    // Whether it got Quorvane's own copies (not the downloader's own update).
+    bool OwnCopies() const { return m_tools != nullptr; }
     // What to do when the downloader's own update failed.
     QStringList Advice() const { return m_self ? m_self->Advice() : QStringList(); }
 

@@ -15,11 +15,13 @@
 #include "privatefolder.h"
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
+#include "rememberedchoices.h"
 #include "reportwindow.h"
 #include "signaturecheck.h"
 #include "siteaddresses.h"
 #include "testhooks.h"
 #include "tform2.h"
+#include "toolsupdate.h"
 #include "tprocessex.h"
 #include "ui_tform1.h"
 #include "updatecommand.h"
@@ -129,6 +131,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(ui->MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(ui->MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
+    ui->MenuItem19->setChecked(RememberedChoices::KeepCurrent());
+    connect(ui->MenuItem19, &QAction::triggered, this, &TForm1::MenuItem19Click);
     ui->notice->hide();
     connect(ui->noticeGet, &QPushButton::clicked, this, &TForm1::noticeGetClick);
     connect(ui->noticeLater, &QPushButton::clicked, this, [this] {
@@ -555,7 +559,7 @@ void TForm1::SetBusy(bool running) {
 
 void TForm1::EnableCommands() {
     ShowOffer();
-    ui->MenuItem6->setEnabled(!m_batch && !m_update);
+    ui->MenuItem6->setEnabled(!m_batch && !m_update && !m_quiet);
     ui->Button3->setEnabled(!m_batch && !m_update && !m_unfinished.isEmpty());
 }
 
@@ -683,17 +687,74 @@ void TForm1::ShowDownloaderCheck() {
         m_runtimes.Start();
         m_newer = std::make_unique<NewerRelease>(ToolsFolder());
         connect(m_newer.get(), &NewerRelease::Found, this, [this](const QString& tag) {
+            if (ui->MenuItem19->isChecked()) {
+                KeepCurrent({Tool::YtDlp});
+                return;
+            }
             if (!m_consoleUsed)
                 m_console->AppendLine(tr("yt-dlp %1 is out: About > Update downloader installs "
                                          "it.")
                                           .arg(tag));
         });
         m_newer->Look(QDateTime::currentDateTimeUtc());
+        // yt-dlp needs a newer Deno from time to time: Quorvane's own is brought up to it.
+        const std::optional<ToolsFolder::Copy> deno = ToolsFolder().Current(Tool::Deno);
+        if (ui->MenuItem19->isChecked() && deno &&
+            !JsRuntimes::DenoNewEnough(deno->version.mid(deno->version.startsWith(u'v') ? 1 : 0)))
+            KeepCurrent({Tool::Deno});
     }
     OfferTools();
     emit DownloaderChecked();
     if (afterUpdate)
         emit UpdateFinished();
+}
+
+void TForm1::MenuItem19Click(bool checked) {
+    RememberedChoices::SetKeepCurrent(checked);
+}
+
+void TForm1::KeepCurrent(const QList<Tool>& tools) {
+    if (m_quiet) { // one at a time: the tools asked for meanwhile come after it
+        for (const Tool tool : tools) {
+            if (!m_quietNext.contains(tool))
+                m_quietNext << tool;
+        }
+        return;
+    }
+    if (m_update)
+        return;
+    m_quiet = std::make_unique<ToolsUpdate>(ToolsFolder(), tools);
+    connect(m_quiet.get(), &ToolsUpdate::Finished, this, &TForm1::KeptCurrent);
+    EnableCommands();
+    m_quiet->Start();
+}
+
+void TForm1::KeptCurrent() {
+    if (m_quiet->Succeeded()) {
+        const ToolsFolder tools;
+        QStringList copies;
+        for (const Tool tool : {Tool::YtDlp, Tool::Deno}) {
+            if (const auto copy = tools.Current(tool))
+                copies << ReleaseSource::For(tool).name + QLatin1Char(' ') + copy->version;
+        }
+        m_console->AppendLine(tr("Kept current in the background: %1 in use from the next batch "
+                                 "on.")
+                                  .arg(copies.join(QStringLiteral(", "))));
+    } else {
+        m_console->AppendLine(tr("Keeping the downloader current failed: %1 The copy in use "
+                                 "stays; About > Update downloader tries again.")
+                                  .arg(m_quiet->Failure()));
+    }
+    // It is still emitting the signal that brought us here.
+    m_quiet.release()->deleteLater();
+    if (!m_quietNext.isEmpty()) {
+        KeepCurrent(std::exchange(m_quietNext, {}));
+        return;
+    }
+    EnableCommands();
+    // The new copy is asked its version, as after an update; a batch under way keeps its own.
+    if (!m_batch)
+        CheckDownloader();
 }
 
 void TForm1::OfferTools() {
@@ -704,7 +765,8 @@ void TForm1::OfferTools() {
 }
 
 void TForm1::ShowOffer() {
-    const bool shown = !m_offer.tools.isEmpty() && !m_offerPutOff && !m_batch && !m_update;
+    const bool shown =
+        !m_offer.tools.isEmpty() && !m_offerPutOff && !m_batch && !m_update && !m_quiet;
     if (shown) {
         ui->noticeText->setText(m_offer.text);
         ui->noticeText->setToolTip(m_offer.text);
@@ -731,7 +793,7 @@ void TForm1::MenuItem6Click() {
 }
 
 void TForm1::GetTools(const QList<Tool>& tools) {
-    if (m_batch || m_update)
+    if (m_batch || m_update || m_quiet)
         return;
     m_consoleUsed = true;
     m_console->Clear();
@@ -755,6 +817,11 @@ void TForm1::GetTools(const QList<Tool>& tools) {
 void TForm1::UpdateEnded() {
     m_busy.Stop();
     m_progress->Finish(m_update->Succeeded());
+    // Choosing Quorvane's own copies is choosing to have them kept current.
+    if (m_update->Succeeded() && m_update->OwnCopies()) {
+        ui->MenuItem19->setChecked(true);
+        RememberedChoices::SetKeepCurrent(true);
+    }
     for (const QString& line : m_update->Advice())
         m_console->AppendLine(line);
     // It is still emitting the signal that brought us here.

@@ -24,6 +24,7 @@ class DownloadsModel;
 class DownloadsWindow;
 class KeptChoices;
 class NewerRelease;
+class ToolsUpdate;
 class UpdateCommand;
 class TForm2;
 class TProcessEx;
@@ -48,6 +49,8 @@ public:
     DownloaderSetup Setup() const { return {m_downloader, ToolsFolder()}; }
     bool BatchRunning() const { return m_batch != nullptr; }
     bool UpdateRunning() const { return m_update != nullptr; }
+    // Whether Quorvane's own tools are being brought up to date in the background.
+    bool KeepingCurrent() const { return m_quiet != nullptr; }
     // Which downloader runs: asked a moment after the window is first shown, and after an update.
     const DownloaderCheck* Check() const { return m_check.get(); }
     // Every address of this run's batches.
@@ -76,6 +79,9 @@ public slots:
     void MenuItem6Click();
     // The same for the tools given only; none: those the command chooses.
     void GetTools(const QList<Tool>& tools);
+    // "Keep the downloader current": a newer yt-dlp (and a Deno older than yt-dlp needs) is got
+    // in the background at start, at most once a day.
+    void MenuItem19Click(bool checked);
     // "Copy diagnostic report": the report on the clipboard, and in a window to read it.
     void MenuItem20Click();
     // "Remember folder and choices", a checkable command kept between runs.
@@ -127,6 +133,10 @@ private:
     // Minimised, or another program's window is the active one.
     bool OutOfSight() const;
     void CheckDownloader();
+    // Brings the tools given up to date in the background, without the update command's mode: a
+    // batch may start meanwhile and runs the copy in use; one console line says how it ended.
+    void KeepCurrent(const QList<Tool>& tools);
+    void KeptCurrent();
     // The offer to get Quorvane's own tools, once the downloader and the runtimes are known.
     void OfferTools();
     // Shown while there is an offer the person has not put off, and no batch or update runs.
@@ -166,6 +176,8 @@ private:
     BatchJournal m_journal;
     JsRuntimes m_runtimes;
     std::unique_ptr<NewerRelease> m_newer;
+    std::unique_ptr<ToolsUpdate> m_quiet; // keeping the tools current in the background
+    QList<Tool> m_quietNext;              // to keep current once it has ended
     DownloadOptions* m_options = nullptr;
     std::unique_ptr<KeptChoices> m_kept;
     BusyCursor m_busy;

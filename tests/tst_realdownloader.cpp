@@ -8,10 +8,12 @@
 #include "formtest.h"
 #include "modalanswerer.h"
 #include "releasefixture.h"
+#include "rememberedchoices.h"
 #include "tapplication.h"
 #include "tform1.h"
 #include "toolassets.h"
 #include "toolsfolder.h"
+#include "toolsupdate.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -612,20 +614,15 @@ db.commit()
         QCOMPARE(Files(folder), QStringList{ClipTitle + "-clip.mp4"});
     }
 
-    // With the packaged yt-dlp at utils/vtq, which cannot update itself and is old, one click on
-    // the offer below the console gets Quorvane's own verified copies from a release server of the
-    // test's own, and the next batch runs them: a zipimport yt-dlp as the published one is made,
-    // whose program hands on to the offline stand-in (Debian's yt-dlp, which does not know
-    // --js-runtimes yet).
-    void updateGetsOwnToolsAndTheNextBatchRunsThem() {
-        ReleaseFixture releases;
-        QString error;
-        QVERIFY2(releases.Start(&error), qPrintable(error));
-        // Released today: current however long this test is kept.
-        const QString tag = QDate::currentDate().toString(u"yyyy.MM.dd");
-        const QString record = WorkPath("own-ytdlp.jsonl");
-        const QString main =
-            QStringLiteral(R"(import json, os, sys
+    // The program of a zipimport yt-dlp that answers --version with `version`, writes each
+    // call's arguments and PATH into `record`, and hands the call on to the offline stand-in.
+    static QString HandingOn(const QString& version, const QString& record) {
+        const auto quoted = [](const QString& text) {
+            return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
+                .mid(1)
+                .chopped(1);
+        };
+        return QStringLiteral(R"(import json, os, sys
 args = sys.argv[1:]
 if args == ['--version']:
     print(%3)
@@ -640,15 +637,87 @@ while args:
     handed.append(args.pop(0))
 os.execv(%2, [%2] + handed)
 )")
-                .arg(QString::fromUtf8(
-                         QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact))
-                         .mid(1)
-                         .chopped(1),
-                     QString::fromUtf8(QJsonDocument(QJsonArray{TForm1::DefaultDownloader()})
-                                           .toJson(QJsonDocument::Compact))
-                         .mid(1)
-                         .chopped(1),
-                     "'" + tag + "'");
+            .arg(quoted(record), quoted(TForm1::DefaultDownloader()), quoted(version));
+    }
+
+    // With "Keep the downloader current" on, a newer yt-dlp is installed at start without a
+    // click, in the background: a batch started meanwhile runs the copy it started with to its
+    // end (which stays on the disk), and the next batch runs the new one.
+    void keptCurrentInTheBackgroundNeverUnderABatch() {
+        ReleaseFixture releases;
+        QString error;
+        QVERIFY2(releases.Start(&error), qPrintable(error));
+        const auto removeOwnTools =
+            qScopeGuard([] { QDir(ToolsFolder().Root()).removeRecursively(); });
+        const QString older = QDate::currentDate().addDays(-2).toString(u"yyyy.MM.dd");
+        const QString newer = QDate::currentDate().toString(u"yyyy.MM.dd");
+        const QString olderRecord = WorkPath("older.jsonl");
+        const QString newerRecord = WorkPath("newer.jsonl");
+        QVERIFY(releases.PublishYtDlp(older, releases.ZipImport(HandingOn(older, olderRecord))));
+        {
+            ToolsUpdate install(ToolsFolder(), {Tool::YtDlp});
+            QSignalSpy installed(&install, &ToolsUpdate::Finished);
+            install.Start();
+            QVERIFY(installed.wait(60000));
+            QVERIFY(install.Succeeded());
+        }
+        const QString olderProgram = ToolsFolder().Current(Tool::YtDlp)->program;
+        QVERIFY(releases.PublishYtDlp(newer, releases.ZipImport(HandingOn(newer, newerRecord))));
+        ToolsFolder().SetLastCheck({});
+        RememberedChoices::SetKeepCurrent(true);
+        const auto keepOff = qScopeGuard([] { RememberedChoices::SetKeepCurrent(false); });
+
+        cleanup();
+        init();
+        QVERIFY(Child<QAction>("MenuItem19")->isChecked());
+        const QString folder = NewFolder("kept current");
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 5); // outlasts the update
+        Child<QPlainTextEdit>("amemo")->setPlainText(
+            QStringLiteral("https://youtu.be/clip\nhttps://youtu.be/clip\n"));
+        Child<QPushButton>("startdown")->click();
+        QVERIFY(m_form->BatchRunning());
+        QCOMPARE(m_form->Downloader(), olderProgram);
+        QTRY_VERIFY_WITH_TIMEOUT(Child<QPlainTextEdit>("memconsole")
+                                     ->toPlainText()
+                                     .contains("Kept current in the background: yt-dlp " + newer),
+                                 60000);
+        QVERIFY(m_form->BatchRunning()); // installed while the batch ran
+        QVERIFY2(!Child<QPushButton>("startdown")->text().contains("Start"),
+                 "the button is the batch's Stop");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->BatchRunning(), 60000);
+        QVERIFY2(
+            Child<QPlainTextEdit>("memconsole")->toPlainText().contains("Done: 2 of 2 downloaded"),
+            qPrintable(Child<QPlainTextEdit>("memconsole")->toPlainText()));
+        QCOMPARE(Lines(olderRecord), 2);
+        QCOMPARE(Lines(newerRecord), 0);
+        QVERIFY(QFile::exists(olderProgram));
+
+        // The next batch runs the new copy.
+        QCOMPARE(m_form->Downloader(), ToolsFolder().Current(Tool::YtDlp)->program);
+        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 0);
+        RunBatch(QStringLiteral("https://youtu.be/clip"));
+        QCOMPARE(Lines(newerRecord), 1);
+    }
+
+    static int Lines(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? static_cast<int>(file.readAll().count('\n')) : 0;
+    }
+
+    // With the packaged yt-dlp at utils/vtq, which cannot update itself and is old, one click on
+    // the offer below the console gets Quorvane's own verified copies from a release server of the
+    // test's own, and the next batch runs them: a zipimport yt-dlp as the published one is made,
+    // whose program hands on to the offline stand-in (Debian's yt-dlp, which does not know
+    // --js-runtimes yet).
+    void updateGetsOwnToolsAndTheNextBatchRunsThem() {
+        ReleaseFixture releases;
+        QString error;
+        QVERIFY2(releases.Start(&error), qPrintable(error));
+        // Released today: current however long this test is kept.
+        const QString tag = QDate::currentDate().toString(u"yyyy.MM.dd");
+        const QString record = WorkPath("own-ytdlp.jsonl");
+        const QString main = HandingOn(tag, record);
         QVERIFY(releases.PublishYtDlp(tag, releases.ZipImport(main)));
         QVERIFY(releases.PublishDeno("v2.5.6", ToolAssets::DenoArchive(),
                                      releases.DenoStandIn("2.5.6")));
@@ -672,6 +741,10 @@ os.execv(%2, [%2] + handed)
         const std::optional<ToolsFolder::Copy> own = ToolsFolder().Current(Tool::YtDlp);
         QVERIFY(own);
         QCOMPARE(m_form->Downloader(), own->program);
+        // Getting Quorvane's own copies is choosing to have them kept current.
+        const auto keepOff = qScopeGuard([] { RememberedChoices::SetKeepCurrent(false); });
+        QVERIFY(Child<QAction>("MenuItem19")->isChecked());
+        QVERIFY(RememberedChoices::KeepCurrent());
         // With a current downloader and a runtime there is nothing left to offer.
         QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 10000);
 

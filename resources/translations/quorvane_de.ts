@@ -737,6 +737,18 @@
         <source>&amp;Not now</source>
         <translation>&amp;Jetzt nicht</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>Downloader &amp;aktuell halten</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>Im Hintergrund aktualisiert: %1, in Gebrauch ab dem nächsten Durchgang.</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>Das Aktualisieren des Downloaders im Hintergrund ist fehlgeschlagen: %1 Die Kopie in Gebrauch bleibt; Info &gt; Downloader aktualisieren versucht es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -737,6 +737,18 @@
         <source>&amp;Not now</source>
         <translation>A&amp;hora no</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>&amp;Mantener el descargador al día</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>Actualizado en segundo plano: %1, en uso a partir de la próxima tanda.</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>No se pudo mantener el descargador al día: %1 Se sigue usando la copia actual; Acerca de &gt; Actualizar descargador lo vuelve a intentar.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -737,6 +737,18 @@
         <source>&amp;Not now</source>
         <translation>I&amp;gnorer</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>&amp;Garder le téléchargeur à jour</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>Mis à jour en arrière-plan : %1, utilisé à partir du prochain lot.</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>La mise à jour du téléchargeur en arrière-plan a échoué : %1 La copie utilisée reste en place ; À propos &gt; Mettre à jour le téléchargeur réessaie.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -737,6 +737,18 @@
         <source>&amp;Not now</source>
         <translation>A&amp;gora não</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>&amp;Manter o downloader atualizado</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>Atualizado em segundo plano: %1, em uso a partir do próximo lote.</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>Não foi possível manter o downloader atualizado: %1 A cópia em uso continua; Ajuda &gt; Atualizar o downloader tenta de novo.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -742,6 +742,18 @@
         <source>&amp;Not now</source>
         <translation>Н&amp;е сейчас</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>Поддерживать загрузчик &amp;обновлённым</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>Обновлено в фоне: %1, используется начиная со следующей серии загрузок.</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>Не удалось обновить загрузчик в фоне: %1 Используемая копия остаётся; Справка &gt; Обновить загрузчик попробует снова.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -732,6 +732,18 @@
         <source>&amp;Not now</source>
         <translation>以后再说(&amp;N)</translation>
     </message>
+    <message>
+        <source>&amp;Keep the downloader current</source>
+        <translation>保持下载器为最新(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Kept current in the background: %1 in use from the next batch on.</source>
+        <translation>已在后台更新：%1，从下一批下载开始使用。</translation>
+    </message>
+    <message>
+        <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
+        <translation>后台更新下载器失败：%1 仍使用当前副本；“帮助 &gt; 更新下载器”可重试。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
