@@ -79,7 +79,8 @@ ToolsNotice::Offer ToolsNotice::For(const DownloaderCheck& check, const Download
     offer.button = tr("&Get %1").arg(names);
     offer.text =
         offer.tools.contains(Tool::YtDlp)
-            ? tr("%1 %2, about %3 MB from their release pages; yt-dlp's signature checked.")
+            ? tr("%1 %2, about %3 MB from their release pages; yt-dlp's signature checked, "
+                 "and kept current.")
                   .arg(why, names)
                   .arg(megabytes)
             : tr("%1 %2, about %3 MB from its release page; its checksum checked.")

@@ -875,12 +875,12 @@
         <translation>%1 &amp;holen</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2, etwa %3 MB von ihren Release-Seiten; die Signatur von yt-dlp wird geprüft.</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2, etwa %3 MB von der Release-Seite; die Prüfsumme wird geprüft.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2, etwa %3 MB von ihren Release-Seiten; die Signatur von yt-dlp wird geprüft, und es wird aktuell gehalten.</translation>
     </message>
 </context>
 <context>

@@ -875,12 +875,12 @@
         <translation>Obte&amp;ner %1</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2, unos %3 MB de sus páginas de publicación; se comprueba la firma de yt-dlp.</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2, unos %3 MB de su página de publicación; se comprueba su suma de verificación.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2, unos %3 MB de sus páginas de publicación; se comprueba la firma de yt-dlp y se mantiene al día.</translation>
     </message>
 </context>
 <context>

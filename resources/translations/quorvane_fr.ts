@@ -875,12 +875,12 @@
         <translation>O&amp;btenir %1</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2, environ %3 Mo depuis leurs pages de publication ; la signature de yt-dlp est vérifiée.</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2, environ %3 Mo depuis sa page de publication ; sa somme de contrôle est vérifiée.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2, environ %3 Mo depuis leurs pages de publication ; la signature de yt-dlp est vérifiée, et il est tenu à jour.</translation>
     </message>
 </context>
 <context>

@@ -875,12 +875,12 @@
         <translation>Bai&amp;xar %1</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2, cerca de %3 MB das páginas de lançamento; a assinatura do yt-dlp é verificada.</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2, cerca de %3 MB da página de lançamento; a soma de verificação é conferida.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2, cerca de %3 MB das páginas de lançamento; a assinatura do yt-dlp é verificada, e ele é mantido atualizado.</translation>
     </message>
 </context>
 <context>

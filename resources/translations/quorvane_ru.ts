@@ -881,12 +881,12 @@
         <translation>По&amp;лучить %1</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2: около %3 МБ со страниц их выпусков; подпись yt-dlp проверяется.</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2: около %3 МБ со страницы выпуска; контрольная сумма проверяется.</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2: около %3 МБ со страниц их выпусков; подпись yt-dlp проверяется, и он обновляется сам.</translation>
     </message>
 </context>
 <context>

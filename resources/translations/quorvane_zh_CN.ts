@@ -869,12 +869,12 @@
         <translation>获取 %1(&amp;G)</translation>
     </message>
     <message>
-        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked.</source>
-        <translation>%1 %2，约 %3 MB，来自其发布页面；会校验 yt-dlp 的签名。</translation>
-    </message>
-    <message>
         <source>%1 %2, about %3 MB from its release page; its checksum checked.</source>
         <translation>%1 %2，约 %3 MB，来自其发布页面；会校验其校验和。</translation>
+    </message>
+    <message>
+        <source>%1 %2, about %3 MB from their release pages; yt-dlp&apos;s signature checked, and kept current.</source>
+        <translation>%1 %2，约 %3 MB，来自其发布页面；会校验 yt-dlp 的签名，并自动保持最新。</translation>
     </message>
 </context>
 <context>
