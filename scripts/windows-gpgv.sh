@@ -97,8 +97,7 @@ windows_gpgv_folder() (
     fi
 
     mkdir -p "$cache"
-    # One gpgv build at a time (apart from Qt's, which takes far longer); whoever waited may find
-    # it done.
+    # One gpgv build at a time (two would only share the cores); whoever waited may find it done.
     local lock
     exec {lock}>"$cache/gpgv.lock"
     flock "$lock"
@@ -106,8 +105,9 @@ windows_gpgv_folder() (
         echo "$folder" >&3
         return 0
     fi
-    # Left by builds that were stopped: under the lock nobody uses them.
-    rm -rf "$cache"/gpgv-*.tmp "$cache"/gpgv-*.work.*
+    # Left by builds that were stopped: under the lock nobody uses them. (Not *.tmp: those are
+    # Qt's, which scripts/windows-qt.sh sweeps under a lock of its own.)
+    rm -rf "$cache"/gpgv-*.part "$cache"/gpgv-*.work.*
     local work
     work=$(mktemp -d "$folder.work.XXXXXX")
     trap 'rm -rf "$work"' EXIT
@@ -124,19 +124,19 @@ windows_gpgv_folder() (
     make -C "$work/build/kbx" -j"$jobs" libkeybox.a
     make -C "$work/build/regexp" -j"$jobs" libregexp.a
     make -C "$work/build/g10" -j"$jobs" gpgv.exe
-    mkdir "$folder.tmp"
-    x86_64-w64-mingw32-strip -o "$folder.tmp/gpgv.exe" "$work/build/g10/gpgv.exe"
-    _windows_gpgv_licences "$folder.tmp" "$work/source" "$package" "$version"
+    mkdir "$folder.part"
+    x86_64-w64-mingw32-strip -o "$folder.part/gpgv.exe" "$work/build/g10/gpgv.exe"
+    _windows_gpgv_licences "$folder.part" "$work/source" "$package" "$version"
     # It must need nothing but Windows' own DLLs, or it would not start beside quorvane.exe.
     local dlls
-    dlls=$(x86_64-w64-mingw32-objdump -p "$folder.tmp/gpgv.exe" | sed -n 's/^\s*DLL Name: //p' |
+    dlls=$(x86_64-w64-mingw32-objdump -p "$folder.part/gpgv.exe" | sed -n 's/^\s*DLL Name: //p' |
         grep -viE '^(kernel32|advapi32|user32|ws2_32|msvcrt|shell32|ole32|api-ms-win-.*)\.dll$' || true)
     if [[ -n $dlls ]]; then
         echo "gpgv.exe needs DLLs Windows does not have: $dlls" >&2
         return 1
     fi
     # Complete only now: a stopped build leaves no folder that looks done.
-    mv -T "$folder.tmp" "$folder"
+    mv -T "$folder.part" "$folder"
     echo "gpgv built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
     echo "$folder" >&3
 )
