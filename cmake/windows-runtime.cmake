@@ -2,7 +2,9 @@
 # program as people get it (scripts/package --windows zips it and makes its installer): Qt's
 # libraries and the plugins the program uses (the Windows platform and its style, Schannel for
 # HTTPS, the icon format), the MinGW runtime, and an empty utils\ folder with a word on how the
-# downloader gets there. Qt's and Quorvane's translations are installed with the resources.
+# downloader gets there, and gpgv.exe, which checks yt-dlp's signature, with its licences and where
+# its source is (licences\gpgv). Qt's and Quorvane's translations are installed with the
+# resources.
 foreach(module Core Gui Widgets Network)
     install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/Qt6${module}.dll DESTINATION .)
 endforeach()
@@ -18,6 +20,10 @@ if(MINGW)
     endforeach()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/utils-readme.txt DESTINATION utils RENAME README.txt)
+if(EXISTS "${QUORVANE_GPGV}/gpgv.exe")
+    install(PROGRAMS ${QUORVANE_GPGV}/gpgv.exe DESTINATION .)
+    install(DIRECTORY ${QUORVANE_GPGV}/licences/ DESTINATION licences/gpgv)
+endif()
 # Qt finds its plugins beside the program by itself, but its own translations only where its
 # paths say: beside the program too.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qt.conf

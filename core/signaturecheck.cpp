@@ -1,10 +1,11 @@
 #include "signaturecheck.h"
 
+#include "gpgvlocation.h"
 #include "testhooks.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTimer>
 
 // The key is compiled into this library, which the linker would leave out unless asked for.
@@ -16,10 +17,6 @@ namespace {
 
 // A gpgv that has not answered by then is given up on.
 constexpr int AnswerMs = 30'000;
-
-QString Gpgv() {
-    return QStandardPaths::findExecutable(QStringLiteral("gpgv"));
-}
 
 } // namespace
 
@@ -39,12 +36,11 @@ SignatureCheck::~SignatureCheck() {
     Abort();
 }
 
-bool SignatureCheck::Available() {
-    return !Gpgv().isEmpty();
-}
-
 QString SignatureCheck::Program() {
-    return Gpgv();
+    const QString replaced = TestHooks::Value("QUORVANE_GPGV");
+    if (replaced.isEmpty())
+        return GpgvLocation::Program();
+    return QFileInfo(replaced).isFile() ? replaced : QString();
 }
 
 QByteArray SignatureCheck::TrustedKey() {
@@ -140,7 +136,12 @@ void SignatureCheck::Start(const QString& data, const QString& signature, const 
     }
     file.close();
     m_gpgv.setProcessChannelMode(QProcess::MergedChannels);
-    m_gpgv.start(Gpgv(),
+    const QString gpgv = Program();
+    if (gpgv.isEmpty()) {
+        End(tr("gpgv is missing"));
+        return;
+    }
+    m_gpgv.start(gpgv,
                  {QStringLiteral("--homedir"), work, QStringLiteral("--status-fd"),
                   QStringLiteral("1"), QStringLiteral("--keyring"), keyring, signature, data});
     QTimer::singleShot(AnswerMs, this, [this] {

@@ -16,9 +16,8 @@ public:
     explicit SignatureCheck(QObject* parent = nullptr);
     ~SignatureCheck() override;
 
-    // Whether this system has gpgv (every Debian has; Windows has not).
-    static bool Available();
-    // The gpgv that checks signatures; empty when there is none.
+    // The gpgv that checks signatures (GpgvLocation's, or the test hooks' QUORVANE_GPGV); empty
+    // when there is none, and then nothing is checked.
     static QString Program();
     // The key signatures are checked against, ASCII-armored: yt-dlp's, or a test's own.
     static QByteArray TrustedKey();

@@ -7,6 +7,8 @@
 //   QUORVANE_RELEASES_URL  replaces https://github.com in every address of the releases
 //   QUORVANE_EXTRA_CA      a PEM file of a certificate authority to trust besides the system's
 //   QUORVANE_SIGNING_KEY   an ASCII-armored public key that replaces yt-dlp's release key
+//   QUORVANE_GPGV          the gpgv to check signatures with; a path with no file stands for a
+//                          system without gpgv
 //   QUORVANE_FAULT         "disk-full:BYTES": writing a download fails as on a full disk after
 //                          that many bytes
 class TestHooks {

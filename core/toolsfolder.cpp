@@ -32,6 +32,9 @@ const QString Size = QStringLiteral("size");
 const QString Modified = QStringLiteral("modified");
 const QString Sha256 = QStringLiteral("sha256");
 const QString Damaged = QStringLiteral("damaged");
+const QString CheckedBy = QStringLiteral("checked");
+const QString BySignature = QStringLiteral("signature");
+const QString ByChecksum = QStringLiteral("checksum");
 
 QString ReadSmallFile(const QString& path) {
     QFile file(path);
@@ -125,7 +128,12 @@ std::optional<ToolsFolder::Copy> ToolsFolder::Kept(Tool tool) const {
         ToolFolder(tool) + QLatin1Char('/') + version + QLatin1Char('/') + ProgramName(tool);
     if (!QFileInfo(program).isFile())
         return std::nullopt;
-    return Copy{version, QDir::toNativeSeparators(program)};
+    const QString checked =
+        ReadRecords(RecordsFile(tool)).value(version).toObject().value(CheckedBy).toString();
+    return Copy{version, QDir::toNativeSeparators(program),
+                checked == BySignature  ? Checked::Signature
+                : checked == ByChecksum ? Checked::Checksum
+                                        : Checked::Unrecorded};
 }
 
 std::optional<ToolsFolder::Copy> ToolsFolder::Current(Tool tool) const {
@@ -219,7 +227,7 @@ QStringList ToolsFolder::Files(const QString& staged) {
 }
 
 bool ToolsFolder::Install(Tool tool, const QString& version, const QString& staged, QString* error,
-                          const QHash<QString, QByteArray>& digests) const {
+                          const QHash<QString, QByteArray>& digests, Checked checked) const {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -264,7 +272,10 @@ bool ToolsFolder::Install(Tool tool, const QString& version, const QString& stag
     if (!QDir().rename(staged, target) || !FileSync::Folder(folder))
         return fail(tr("cannot move the new copy into %1").arg(QDir::toNativeSeparators(target)));
     QJsonObject copies = ReadRecords(RecordsFile(tool));
-    copies.insert(version, QJsonObject{{FileList, files}});
+    QJsonObject copy{{FileList, files}};
+    if (checked != Checked::Unrecorded)
+        copy.insert(CheckedBy, checked == Checked::Signature ? BySignature : ByChecksum);
+    copies.insert(version, copy);
     // The records of copies gone stay no longer than they do.
     for (const QString& recorded : copies.keys()) {
         if (!QFileInfo(folder + QLatin1Char('/') + recorded).isDir())
@@ -279,6 +290,30 @@ bool ToolsFolder::Install(Tool tool, const QString& version, const QString& stag
     // The pointer's own rename; it is in place whatever this says.
     FileSync::Folder(folder);
     return true;
+}
+
+QStringList ToolsFolder::CheckedLines() const {
+    QStringList lines;
+    for (const Tool tool : {Tool::YtDlp, Tool::Deno, Tool::Ffmpeg}) {
+        const std::optional<Copy> copy = Current(tool);
+        if (!copy)
+            continue;
+        const QString name = ReleaseSource::For(tool).name;
+        QString how;
+        switch (copy->checked) {
+        case Checked::Signature:
+            how = tr("signature by %1's release key").arg(name);
+            break;
+        case Checked::Checksum:
+            how = tr("checksum of the same release");
+            break;
+        case Checked::Unrecorded:
+            how = tr("not recorded");
+            break;
+        }
+        lines << tr("%1 checked at install: %2").arg(name, how);
+    }
+    return lines;
 }
 
 void ToolsFolder::RemoveUnused() const {

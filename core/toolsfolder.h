@@ -26,9 +26,16 @@ class ToolsFolder {
     Q_DECLARE_TR_FUNCTIONS(ToolsFolder)
 
 public:
+    // How a copy was checked before it was installed, as its record says.
+    enum class Checked {
+        Unrecorded, // installed before this was recorded
+        Checksum,   // its SHA-256 matched the sum its release published
+        Signature,  // and those sums carry a valid signature by the tool's release key
+    };
     struct Copy {
         QString version;
         QString program; // the copy's program (for ffmpeg, ffmpeg; ffprobe is beside it)
+        Checked checked = Checked::Unrecorded;
     };
 
     explicit ToolsFolder(QString root = DefaultRoot());
@@ -70,12 +77,17 @@ public:
     QString NewStaging(QString* error) const;
     // The files of a staged copy, by their paths, as Install() records them.
     static QStringList Files(const QString& staged);
-    // Moves a staged copy into place as `version`, records its files and points to it; `digests`
-    // has the SHA-256 of the files already read (by path), the others are read here. The copy
-    // before stays on disk, for a download that may still run it. A damaged copy of the same
-    // version is replaced.
+    // Moves a staged copy into place as `version`, records its files and how it was checked, and
+    // points to it; `digests` has the SHA-256 of the files already read (by path), the others are
+    // read here. The copy before stays on disk, for a download that may still run it. A damaged
+    // copy of the same version is replaced.
     bool Install(Tool tool, const QString& version, const QString& staged, QString* error,
-                 const QHash<QString, QByteArray>& digests = {}) const;
+                 const QHash<QString, QByteArray>& digests = {},
+                 Checked checked = Checked::Unrecorded) const;
+    // For the About window: a line for each copy in use, saying how it was checked when it was
+    // installed ("yt-dlp checked at install: signature by yt-dlp's release key"); none for a tool
+    // Quorvane keeps no copy of.
+    QStringList CheckedLines() const;
     // Removes what is not in use: copies older than the current one and the one before it, and
     // staging folders left by an interrupted update. A copy a running program holds (Windows)
     // stays for another time.

@@ -2,6 +2,7 @@
 
 #include "checksums.h"
 #include "filetree.h"
+#include "gpgvlocation.h"
 #include "toolassets.h"
 #include "ziparchive.h"
 
@@ -97,6 +98,7 @@ void ToolsUpdate::NextTool() {
     m_version.clear();
     m_sums.clear();
     m_program.clear();
+    m_checked = ToolsFolder::Checked::Unrecorded;
     if (m_source.asset.isEmpty()) {
         NextTool(); // none of this tool for this system
         return;
@@ -132,6 +134,17 @@ void ToolsUpdate::Run(Step step) {
         m_digests.Start(m_check.files);
         return;
     case Step::Sums:
+        // A release its maker signs is never installed unchecked: without gpgv nothing of it is
+        // fetched.
+        if (!m_source.signature.isEmpty() && SignatureCheck::Program().isEmpty()) {
+            Fail(tr("%1 is not installed: gpgv, which checks that it is signed by %1's release "
+                    "key, is missing, and Quorvane does not install %1 unchecked.")
+                     .arg(m_source.name),
+                 GpgvLocation::Advice());
+            return;
+        }
+        m_fetch.Get(m_source.FileUrl(m_tag, FileFor(step)));
+        return;
     case Step::Signature:
         m_fetch.Get(m_source.FileUrl(m_tag, FileFor(step)));
         return;
@@ -164,11 +177,8 @@ void ToolsUpdate::Run(Step step) {
             return;
         }
         emit Line(tr("Its SHA-256 matches the published sum."));
+        m_checked = ToolsFolder::Checked::Checksum;
         if (m_source.signature.isEmpty()) {
-            Run(Step::Unpack);
-        } else if (!SignatureCheck::Available()) {
-            emit Line(tr("gpgv is not available here: only the checksum was checked, which "
-                         "proves that the file arrived whole, but not who made it."));
             Run(Step::Unpack);
         } else {
             const QString sums = m_staging + QLatin1Char('/') + m_source.sums;
@@ -289,6 +299,7 @@ void ToolsUpdate::Verified() {
         return;
     }
     emit Line(tr("The sums carry a valid signature by yt-dlp's release key."));
+    m_checked = ToolsFolder::Checked::Signature;
     Run(Step::Unpack);
 }
 
@@ -383,7 +394,7 @@ void ToolsUpdate::SayIfDamaged() {
 void ToolsUpdate::Installed() {
     QString error;
     if (!m_folder.Install(m_source.tool, m_version, m_staging + QStringLiteral("/copy"), &error,
-                          m_digests.Digests())) {
+                          m_digests.Digests(), m_checked)) {
         Fail(tr("Cannot put the new %1 in place: %2").arg(m_source.name, error),
              tr("Free some space in %1 and try again.").arg(Native(m_folder.Root())));
         return;

@@ -17,8 +17,9 @@
 
 // Gets Quorvane's own copies of its tools, or brings them up to date: for each tool, the tag of
 // its latest release, then that release's files, each verified against its published SHA-256
-// (yt-dlp's sums also against yt-dlp's OpenPGP signature), unpacked, and asked its version before
-// it goes into place. A failure at any step, a stop included, leaves the copy before in use and
+// (yt-dlp's sums also against yt-dlp's OpenPGP signature: without gpgv to check it, yt-dlp is not
+// installed), unpacked, and asked its version before it goes into place, with a record of how it
+// was checked. A failure at any step, a stop included, leaves the copy before in use and
 // says what happened and what to do. A tool is never replaced by an older release. A copy in use
 // that is the latest is checked against the record of its install first, and installed again
 // when it is damaged. One update runs at a time, also across two Quorvanes.
@@ -82,6 +83,8 @@ private:
     QByteArray m_sums;
     QByteArray m_signatureFile;
     QString m_program; // of the staged copy
+    ToolsFolder::Checked m_checked =
+        ToolsFolder::Checked::Unrecorded; // what the staged copy passed
     bool m_running = false;
     bool m_succeeded = false;
     bool m_stopped = false;

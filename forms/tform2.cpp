@@ -4,6 +4,7 @@
 #include "fitfont.h"
 #include "siteaddresses.h"
 #include "testhooks.h"
+#include "toolsfolder.h"
 #include "ui_tform2.h"
 
 #include <QScreen>
@@ -117,6 +118,22 @@ void TForm2::FormActivate() {
     ui->version->setFont(font);
     ui->version->resize(qMin(TextWidth, QFontMetrics(font).horizontalAdvance(text) + 1),
                         ui->version->height());
+    // Read anew each time: an update may have installed a copy meanwhile.
+    ShowChecks();
+}
+
+void TForm2::ShowChecks() {
+    const QStringList lines = ToolsFolder().CheckedLines();
+    QLabel* const labels[] = {ui->checked1, ui->checked2, ui->checked3};
+    for (qsizetype i = 0; i < std::ssize(labels); ++i) {
+        // A line too long even in the smallest size is cut at its end; the tooltip has it whole.
+        const QString line = lines.value(i);
+        const QFont font = FitFont(Tahoma(11), line, labels[i]->width());
+        labels[i]->setFont(font);
+        labels[i]->setText(QFontMetrics(font).elidedText(line, Qt::ElideRight, labels[i]->width()));
+        labels[i]->setToolTip(line);
+        labels[i]->setAccessibleName(line);
+    }
 }
 
 QString TForm2::FileVersionText() {

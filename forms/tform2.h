@@ -8,8 +8,9 @@ namespace Ui {
 class TForm2;
 }
 
-// The About window: the program's name and version, a short description and a link to the
-// maker's web site.
+// The About window: the program's name and version, a short description, which downloader runs,
+// a link to the maker's web site, and how each of Quorvane's own tools in use was checked when it
+// was installed.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ private:
     static QString Caption();
     void FitCaptions();
     void ShowDownloader();
+    void ShowChecks();
 
     std::unique_ptr<Ui::TForm2> ui;
     QString m_downloader;

@@ -3,12 +3,14 @@
 # Wine 8 and the source of its Qt 6.4, which scripts/windows-qt.sh builds for Windows.
 
 source "$(dirname "${BASH_SOURCE[0]}")/windows-qt.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows-gpgv.sh"
 
 # What building for Windows needs besides what scripts/windows-qt.sh installs: MinGW's zlib, which
 # minizip (built from its Debian source) unpacks with; the host's Qt translation tools, which the
-# MinGW Qt does not have, and Qt's own translations, which go beside the program.
+# MinGW Qt does not have, and Qt's own translations, which go beside the program; and what
+# scripts/windows-gpgv.sh builds gpgv.exe with (GnuPG's libraries for MinGW), shipped beside it.
 WINDOWS_PACKAGES=("${WINDOWS_QT_PACKAGES[@]}" libz-mingw-w64-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n)
+    qt6-translations-l10n "${WINDOWS_GPGV_PACKAGES[@]}")
 # What running the Windows tests needs: Wine and its own fonts (Tahoma's stand-in), a virtual
 # screen for it (and xwininfo, to see the installed program's window), fonts for the headless
 # programs (DejaVu, and Chinese characters), and what the Linux side of the tests runs: openssl,
@@ -56,16 +58,18 @@ windows_minizip_source() (
 )
 
 # Configures (with the options given) the program for Windows in the folder given, with the build
-# type given, against the Qt for Windows, which it builds first if need be.
+# type given, against the Qt for Windows, and with the gpgv.exe it ships, which it builds first if
+# need be.
 windows_configure_tree() {
-    local dir=$1 type=$2 qt minizip
+    local dir=$1 type=$2 qt minizip gpgv
     shift 2
     require_debian_12
     install_packages "${WINDOWS_PACKAGES[@]}"
     qt=$(windows_qt_prefix)
     minizip=$(windows_minizip_source)
+    gpgv=$(windows_gpgv_folder)
     "$qt/bin/qt-cmake" -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-        -DQUORVANE_MINIZIP_SOURCE="$minizip" "$@" >/dev/null
+        -DQUORVANE_MINIZIP_SOURCE="$minizip" -DQUORVANE_GPGV="$gpgv" "$@" >/dev/null
 }
 
 # The same, then builds everything in it.

@@ -1,8 +1,10 @@
+#include "filetree.h"
 #include "quorvane_build.h"
 #include "tapplication.h"
 #include "testhooks.h"
 #include "tform1.h"
 #include "tform2.h"
+#include "toolsfolder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +112,36 @@ private slots:
         QString shown;
         OpenAbout([&] { shown = Child<QLabel>(m_form2, "downloader")->text(); });
         QCOMPARE(shown, "Downloader: yt-dlp " + today);
+    }
+
+    // Each of Quorvane's own tools in use, with how it was checked when it was installed, and
+    // nothing of tools it keeps none of.
+    void aboutWindowSaysHowOwnToolsWereChecked() {
+        const ToolsFolder tools;
+        const auto removeTools = qScopeGuard([&] { FileTree::Remove(tools.Root()); });
+        const auto labels = [this] {
+            QStringList texts;
+            for (const char* name : {"checked1", "checked2", "checked3"})
+                texts << Child<QLabel>(m_form2, name)->toolTip();
+            return texts;
+        };
+        QStringList shown;
+        OpenAbout([&] { shown = labels(); });
+        QCOMPARE(shown, QStringList({"", "", ""}));
+
+        for (const auto& [tool, checked] :
+             {std::pair{Tool::YtDlp, ToolsFolder::Checked::Signature},
+              std::pair{Tool::Deno, ToolsFolder::Checked::Checksum}}) {
+            QString error;
+            const QString staged = tools.NewStaging(&error);
+            QVERIFY(QFile::copy(QStringLiteral(FAKEPROC_PATH),
+                                staged + "/" + ToolsFolder::ProgramName(tool)));
+            QVERIFY2(tools.Install(tool, "1.0", staged, &error, {}, checked), qPrintable(error));
+        }
+        OpenAbout([&] { shown = labels(); });
+        QCOMPARE(shown, QStringList({"yt-dlp checked at install: signature by yt-dlp's release key",
+                                     "Deno checked at install: checksum of the same release", ""}));
+        QCOMPARE(Child<QLabel>(m_form2, "checked2")->text(), shown[1]);
     }
 
     void aboutWindowLayout() {

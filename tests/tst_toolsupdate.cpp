@@ -1,12 +1,13 @@
 // Getting Quorvane's own yt-dlp and Deno from a release server of the test's own, over HTTPS on
 // 127.0.0.1: each file verified against its published sum, yt-dlp's sums against the signature by
-// the release key (the test's own key here) where gpgv is there (not on Windows, where only the
-// sums are checked), and whatever goes wrong leaves the copy before in use.
+// the release key (the test's own key here) with the gpgv Quorvane uses (the system's on Linux,
+// the gpgv.exe beside the test program on Windows), yt-dlp refused without one, and whatever goes
+// wrong leaves the copy before in use.
 
 #include "downloadercheck.h"
+#include "gpgvlocation.h"
 #include "newerrelease.h"
 #include "releasefixture.h"
-#include "signaturecheck.h"
 #include "toolassets.h"
 #include "toolscheck.h"
 #include "toolsupdate.h"
@@ -140,6 +141,7 @@ private slots:
         m_home = std::make_unique<QTemporaryDir>();
         QVERIFY(m_server.ClearFaults());
         qunsetenv("QUORVANE_FAULT");
+        qunsetenv("QUORVANE_GPGV");
     }
 
     void getsVerifiesAndInstallsBoth() {
@@ -151,10 +153,11 @@ private slots:
         QCOMPARE(Tools().Current(Tool::Deno)->version, NewDeno);
         QVERIFY(Answer(Tools().Current(Tool::Deno)).startsWith("deno 2.5.6"));
         const QString text = outcome.text();
-        QVERIFY2(text.contains(SignatureCheck::Available()
-                                   ? "valid signature by yt-dlp's release key"
-                                   : "only the checksum was checked"),
-                 qPrintable(text));
+        QVERIFY2(text.contains("valid signature by yt-dlp's release key"), qPrintable(text));
+        // The record says how each copy was checked, and no more.
+        QCOMPARE(Tools().CheckedLines(),
+                 QStringList({"yt-dlp checked at install: signature by yt-dlp's release key",
+                              "Deno checked at install: checksum of the same release"}));
         QVERIFY2(text.contains(QRegularExpression("Fetched " +
                                                   QRegularExpression::escape(ToolAssets::YtDlp()) +
                                                   " \\([0-9.]+ (bytes|[kMG]B)\\)")),
@@ -163,6 +166,13 @@ private slots:
                                Tools().Current(Tool::YtDlp)->program),
                  qPrintable(text));
         QVERIFY2(text.contains("Deno " + NewDeno + " is installed and in use"), qPrintable(text));
+    }
+
+    // A copy installed before the way it was checked was recorded claims no check.
+    void unrecordedCheckClaimsNone() {
+        QVERIFY(Keep(Tool::YtDlp, OldYtDlp));
+        QCOMPARE(Tools().Current(Tool::YtDlp)->checked, ToolsFolder::Checked::Unrecorded);
+        QCOMPARE(Tools().CheckedLines(), QStringList({"yt-dlp checked at install: not recorded"}));
     }
 
     // The same release again fetches nothing; an older one never replaces a newer copy.
@@ -296,6 +306,7 @@ private slots:
                  {"bad signature", "signature of yt-dlp's sums does not hold"},
                  {"signature by another key", "signature of yt-dlp's sums does not hold"},
                  {"no signature", "SHA2-256SUMS.sig: the server answered 404"},
+                 {"no gpgv", "Quorvane does not install yt-dlp unchecked"},
                  {"404", "the server answered 404"},
                  {"server stops mid-file", "Cannot fetch yt-dlp"},
                  {"redirect to http", "an address that is not HTTPS"},
@@ -335,6 +346,8 @@ private slots:
                 m_server.PublishYtDlp(NewYtDlp, program, ReleaseFixture::Signing::ByAnotherKey));
         } else if (fault == "no signature") {
             QVERIFY(QFile::remove(release + "/SHA2-256SUMS.sig"));
+        } else if (fault == "no gpgv") {
+            qputenv("QUORVANE_GPGV", m_home->filePath("nowhere/gpgv").toUtf8());
         } else if (fault == "404") {
             QVERIFY(m_server.SetFault(YtDlpPath, {{"status", 404}}));
         } else if (fault == "server stops mid-file") {
@@ -363,17 +376,12 @@ private slots:
         }
 
         const Outcome outcome = Update(during);
-        // Without gpgv a signature is not checked at all: the sums alone hold, and do.
-        if (fault.startsWith("bad signature") || fault == "signature by another key") {
-            if (!SignatureCheck::Available()) {
-                QVERIFY2(outcome.succeeded, qPrintable(outcome.text()));
-                QVERIFY2(outcome.text().contains("only the checksum was checked"),
-                         qPrintable(outcome.text()));
-                return;
-            }
-        }
         QVERIFY(!outcome.succeeded);
         QVERIFY2(outcome.text().contains(said), qPrintable(outcome.text()));
+        if (fault == "no gpgv") {
+            QVERIFY2(outcome.text().contains(GpgvLocation::Advice()), qPrintable(outcome.text()));
+            QVERIFY2(!outcome.text().contains("Fetched"), qPrintable(outcome.text()));
+        }
         const Tool failed = denoFault ? Tool::Deno : Tool::YtDlp;
         const QString before = denoFault ? OldDeno : OldYtDlp;
         QCOMPARE(Tools().Current(failed)->version, before);

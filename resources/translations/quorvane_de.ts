@@ -373,6 +373,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>Installieren Sie gpgv, den Signaturprüfer von GnuPG (unter Debian und Ubuntu das Paket gpgv: sudo apt install gpgv), und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>gpgv.exe, das mit Quorvane geliefert wird, fehlt in %1: Installieren Sie Quorvane erneut aus seinem Installationsprogramm oder Zip-Archiv und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -532,6 +543,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>die Signatur ist ungültig oder nicht mit dem Release-Schlüssel von yt-dlp erstellt</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>gpgv fehlt</translation>
     </message>
 </context>
 <context>
@@ -840,6 +855,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>%1 kann nicht auf den Datenträger geschrieben werden</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>Signatur mit dem Release-Schlüssel von %1</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>Prüfsumme desselben Release</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht festgehalten</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 bei der Installation geprüft: %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -928,10 +959,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>Der SHA-256-Wert stimmt mit der veröffentlichten Prüfsumme überein.</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>gpgv ist hier nicht verfügbar: Nur die Prüfsumme wurde geprüft; sie belegt, dass die Datei vollständig angekommen ist, aber nicht, wer sie erstellt hat.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1032,6 +1059,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>Das eigene %1 %2 von Quorvane ist beschädigt: Seine Dateien sind nicht mehr die installierten. Es wird erneut installiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>%1 wird nicht installiert: gpgv, das prüft, ob es mit dem Release-Schlüssel von %1 signiert ist, fehlt, und Quorvane installiert %1 nicht ungeprüft.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>Instale gpgv, el verificador de firmas de GnuPG (en Debian y Ubuntu, el paquete gpgv: sudo apt install gpgv), y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>Falta gpgv.exe, que viene con Quorvane, en %1: vuelva a instalar Quorvane desde su instalador o su zip y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -532,6 +543,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>la firma no es válida o no se hizo con la clave de publicación de yt-dlp</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>falta gpgv</translation>
     </message>
 </context>
 <context>
@@ -840,6 +855,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>no se puede escribir %1 en el disco</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>firma con la clave de publicación de %1</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>suma de comprobación de la misma versión</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 comprobado al instalar: %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -928,10 +959,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>Su SHA-256 coincide con la suma publicada.</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>gpgv no está disponible aquí: solo se comprobó la suma de comprobación, que demuestra que el archivo llegó completo, pero no quién lo creó.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1032,6 +1059,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>El %1 %2 propio de Quorvane está dañado: sus archivos no son los que se instalaron. Se instala de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>%1 no se instala: falta gpgv, que comprueba que está firmado con la clave de publicación de %1, y Quorvane no instala %1 sin comprobarlo.</translation>
     </message>
 </context>
 <context>

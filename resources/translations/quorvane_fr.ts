@@ -373,6 +373,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>Installez gpgv, le vérificateur de signatures de GnuPG (sous Debian et Ubuntu, le paquet gpgv : sudo apt install gpgv), puis réessayez.</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>gpgv.exe, fourni avec Quorvane, manque dans %1 : réinstallez Quorvane depuis son installateur ou son zip, puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -532,6 +543,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>la signature n&apos;est pas valide, ou n&apos;a pas été faite avec la clé de publication de yt-dlp</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>gpgv est absent</translation>
     </message>
 </context>
 <context>
@@ -840,6 +855,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>impossible d’écrire %1 sur le disque</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>signature par la clé de publication de %1</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>somme de contrôle de la même version</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 vérifié à l&apos;installation : %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -928,10 +959,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>Son SHA-256 correspond à la somme publiée.</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>gpgv n&apos;est pas disponible ici&#xa0;: seule la somme de contrôle a été vérifiée, ce qui prouve que le fichier est arrivé entier, mais pas qui l&apos;a créé.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1032,6 +1059,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>Le %1 %2 propre à Quorvane est endommagé&#xa0;: ses fichiers ne sont plus ceux qui ont été installés. Il est réinstallé.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>%1 n&apos;est pas installé : gpgv, qui vérifie qu&apos;il est signé par la clé de publication de %1, est absent, et Quorvane n&apos;installe pas %1 sans vérification.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>Instale o gpgv, o verificador de assinaturas do GnuPG (no Debian e no Ubuntu, o pacote gpgv: sudo apt install gpgv), e tente novamente.</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>O gpgv.exe, que vem com o Quorvane, está faltando em %1: instale o Quorvane novamente pelo instalador ou pelo zip e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -532,6 +543,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>a assinatura não é válida ou não foi feita com a chave de publicação do yt-dlp</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>o gpgv está faltando</translation>
     </message>
 </context>
 <context>
@@ -840,6 +855,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>não é possível gravar %1 no disco</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>assinatura pela chave de lançamento do %1</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>soma de verificação do mesmo lançamento</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>não registrado</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 verificado na instalação: %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -928,10 +959,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>O SHA-256 corresponde à soma publicada.</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>O gpgv não está disponível aqui: só a soma de verificação foi conferida, o que prova que o arquivo chegou inteiro, mas não quem o criou.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1032,6 +1059,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>O %1 %2 próprio do Quorvane está danificado: seus arquivos não são os que foram instalados. Ele é instalado de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>O %1 não foi instalado: o gpgv, que verifica se ele é assinado pela chave de lançamento do %1, está faltando, e o Quorvane não instala o %1 sem verificação.</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>Установите gpgv, программу проверки подписей GnuPG (в Debian и Ubuntu — пакет gpgv: sudo apt install gpgv), затем попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>В %1 нет gpgv.exe, который поставляется с Quorvane: установите Quorvane заново из установщика или zip-архива, затем попробуйте снова.</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -534,6 +545,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>подпись недействительна или сделана не ключом релизов yt-dlp</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>gpgv отсутствует</translation>
     </message>
 </context>
 <context>
@@ -845,6 +860,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>не удаётся записать %1 на диск</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>подпись ключом выпусков %1</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>контрольная сумма того же выпуска</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>не записано</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 при установке проверен: %2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -934,10 +965,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>Его SHA-256 совпадает с опубликованной суммой.</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>gpgv здесь недоступен: проверена только контрольная сумма, а она подтверждает, что файл получен целиком, но не то, кто его создал.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1038,6 +1065,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>Собственная копия Quorvane %1 %2 повреждена: её файлы не совпадают с установленными. Она устанавливается заново.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>%1 не установлен: нет gpgv, который проверяет, что он подписан ключом выпусков %1, а Quorvane не устанавливает %1 без проверки.</translation>
     </message>
 </context>
 <context>

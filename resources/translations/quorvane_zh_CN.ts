@@ -371,6 +371,17 @@
     </message>
 </context>
 <context>
+    <name>GpgvLocation</name>
+    <message>
+        <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
+        <translation>请安装 gpgv（GnuPG 的签名检查程序；在 Debian 和 Ubuntu 上是 gpgv 软件包：sudo apt install gpgv），然后重试。</translation>
+    </message>
+    <message>
+        <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
+        <translation>%1 中缺少随 Quorvane 提供的 gpgv.exe：请用安装程序或 zip 重新安装 Quorvane，然后重试。</translation>
+    </message>
+</context>
+<context>
     <name>HttpsFetch</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -530,6 +541,10 @@
     <message>
         <source>the signature is not valid, or not made with yt-dlp&apos;s release key</source>
         <translation>签名无效，或不是用 yt-dlp 的发布密钥签署的</translation>
+    </message>
+    <message>
+        <source>gpgv is missing</source>
+        <translation>缺少 gpgv</translation>
     </message>
 </context>
 <context>
@@ -835,6 +850,22 @@
         <source>cannot write %1 to the disk</source>
         <translation>无法将 %1 写入磁盘</translation>
     </message>
+    <message>
+        <source>signature by %1&apos;s release key</source>
+        <translation>%1 发布密钥的签名</translation>
+    </message>
+    <message>
+        <source>checksum of the same release</source>
+        <translation>同一发布版本的校验和</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>未记录</translation>
+    </message>
+    <message>
+        <source>%1 checked at install: %2</source>
+        <translation>%1 安装时的检查：%2</translation>
+    </message>
 </context>
 <context>
     <name>ToolsNotice</name>
@@ -922,10 +953,6 @@
     <message>
         <source>Its SHA-256 matches the published sum.</source>
         <translation>其 SHA-256 与发布的校验和一致。</translation>
-    </message>
-    <message>
-        <source>gpgv is not available here: only the checksum was checked, which proves that the file arrived whole, but not who made it.</source>
-        <translation>此处没有 gpgv：只检查了校验和，这只能证明文件完整到达，不能证明文件由谁制作。</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1026,6 +1053,10 @@
     <message>
         <source>Quorvane&apos;s own %1 %2 is damaged: its files are not those that were installed. It is installed again.</source>
         <translation>Quorvane 自带的 %1 %2 已损坏：其文件与安装时的不一致。正在重新安装。</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
+        <translation>未安装 %1：缺少用于检查其是否由 %1 发布密钥签名的 gpgv，而 Quorvane 不会安装未经检查的 %1。</translation>
     </message>
 </context>
 <context>
