@@ -93,6 +93,8 @@ QString DiagnosticReport::Text() const {
             value += QStringLiteral(" (") + program.note + QLatin1Char(')');
         text += Line(program.name, value);
     }
+    for (const QString& check : checks)
+        text += check + QLatin1Char('\n');
     text += QStringLiteral("\nOptions\n");
     for (const auto& [name, value] : options)
         text += QStringLiteral("  ") + Line(name, value);

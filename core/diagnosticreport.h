@@ -35,6 +35,7 @@ public:
     QString system; // the system's name and kernel
     QString qt;     // the Qt version run with
     QList<Program> programs;
+    QStringList checks; // how Quorvane's own copies were checked when they were installed
     QList<QPair<QString, QString>> options; // name, value
     QList<Failure> failures;
 

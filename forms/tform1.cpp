@@ -339,6 +339,8 @@ QString TForm1::DiagnosticReportText() const {
         DiagnosticReport::AskVersion(gpgv, {QStringLiteral("--version")}),
         {}};
 
+    report.checks = setup.Tools().CheckedLines();
+
     // By their meaning, in English, whatever the window's language.
     report.options << qMakePair(QStringLiteral("Save as"), ui->save_as->currentIndex() == 0
                                                                ? QStringLiteral("Video")
