@@ -355,9 +355,11 @@ QString TForm1::DiagnosticReportText() const {
     report.options << qMakePair(QStringLiteral("Cookies from"), cookies);
     report.options << qMakePair(QStringLiteral("Pause between downloads"),
                                 QStringLiteral("%1 s").arg(m_options->PauseSeconds()));
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
     report.options << qMakePair(QStringLiteral("Remember folder and choices"),
-                                ui->MenuItem8->isChecked() ? QStringLiteral("on")
-                                                           : QStringLiteral("off"));
+                                onOff(ui->MenuItem8->isChecked()));
+    report.options << qMakePair(QStringLiteral("Keep the downloader current"),
+                                onOff(ui->MenuItem19->isChecked()));
 
     for (const DownloadBatch::Entry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadBatch::State::Failed)
@@ -536,7 +538,11 @@ void TForm1::BatchEnded() {
     m_batch.release()->deleteLater();
     SetBusy(false);
     emit BatchFinished();
-    EndIfQuitting();
+    if (EndIfQuitting())
+        return;
+    // A copy kept current while the batch ran is asked its version now.
+    if (m_check && !m_check->Running() && m_check->Downloader() != Setup().Downloader())
+        CheckDownloader();
 }
 
 bool TForm1::OutOfSight() const {
