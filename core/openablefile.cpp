@@ -21,9 +21,14 @@ bool Inside(const QString& file, const QFileInfo& folder) {
 } // namespace
 
 OpenableFile::Verdict OpenableFile::Check(const QString& file, const QString& folder) {
-    const QString real = QFileInfo(file).canonicalFilePath();
-    if (real.isEmpty() || !QFileInfo(real).isFile())
+    const QFileInfo info(file);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isFile()) {
+        // Windows resolves a shortcut as a link: one whose target is not there is still a program.
+        if (info.isSymLink() && ProgramFile::Runs(file))
+            return Verdict::Program;
         return Verdict::Missing;
+    }
     const QString home = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
     if (home.isEmpty() || !Inside(real, QFileInfo(home)))
         return Verdict::Outside;

@@ -107,7 +107,8 @@ private slots:
         QVERIFY(!setup.SelfUpdate());
         JsRuntimes::Found found;
         found.node = Node;
-        QCOMPARE(setup.ToolsToUpdate(found), (QList<Tool>{Tool::YtDlp, Tool::Deno}));
+        // (ffmpeg comes after them where the system has none, as on Windows.)
+        QCOMPARE(setup.ToolsToUpdate(found).mid(0, 2), (QList<Tool>{Tool::YtDlp, Tool::Deno}));
     }
 
     // Only yt-dlp's standalone builds update themselves; a packaged or pip yt-dlp is a script.
