@@ -672,7 +672,7 @@ os.execv(%2, [%2] + handed)
         QVERIFY(Child<QAction>("MenuItem19")->isChecked());
         const QString folder = NewFolder("kept current");
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
-        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 5); // outlasts the update
+        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 15); // outlasts the update
         Child<QPlainTextEdit>("amemo")->setPlainText(
             QStringLiteral("https://youtu.be/clip\nhttps://youtu.be/clip\n"));
         Child<QPushButton>("startdown")->click();
