@@ -149,13 +149,17 @@ QString DownloaderCheck::Description() const {
     return {};
 }
 
+qint64 DownloaderCheck::AgeDays(QDate today) const {
+    const QDate released = Release();
+    return released.isValid() ? released.daysTo(today) : 0;
+}
+
 QStringList DownloaderCheck::Notice(QDate today) const {
     switch (m_outcome) {
     case Outcome::Unknown:
         return {};
     case Outcome::Answered: {
-        const QDate released = ReleaseDate(m_version);
-        const qint64 age = released.isValid() ? released.daysTo(today) : 0;
+        const qint64 age = AgeDays(today);
         if (age <= MaxAgeDays)
             return {};
         return {tr("The downloader (%1 %2) is %n days old; sites change often, and an old "

@@ -37,6 +37,8 @@ public:
     QString Version() const { return m_version; }
     // The release date it answered; invalid while it has not, or when its answer is no date.
     QDate Release() const;
+    // How many days before `today` that release came out; 0 when it is not known.
+    qint64 AgeDays(QDate today) const;
     // The program that was asked, as it was then.
     const ProgramIdentity& Identity() const { return m_identity; }
     // The version line in what `--version` printed: the first line that is a release date

@@ -1,24 +1,14 @@
 #include "toolsnotice.h"
 
+#include "releasesource.h"
 #include "toolassets.h"
 
 namespace {
 
 QString Names(const QList<Tool>& tools) {
     QStringList names;
-    for (const Tool tool : tools) {
-        switch (tool) {
-        case Tool::YtDlp:
-            names << QStringLiteral("yt-dlp");
-            break;
-        case Tool::Deno:
-            names << QStringLiteral("Deno");
-            break;
-        case Tool::Ffmpeg:
-            names << QStringLiteral("ffmpeg");
-            break;
-        }
-    }
+    for (const Tool tool : tools)
+        names << ReleaseSource::For(tool).name;
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
@@ -46,8 +36,7 @@ ToolsNotice::Offer ToolsNotice::For(const DownloaderCheck& check, const Download
     case DownloaderCheck::Outcome::Unknown:
         return {};
     case DownloaderCheck::Outcome::Answered: {
-        const QDate released = check.Release();
-        const qint64 age = released.isValid() ? released.daysTo(today) : 0;
+        const qint64 age = check.AgeDays(today);
         if (age > DownloaderCheck::MaxAgeDays)
             why = tr("The downloader is %n days old.", nullptr, static_cast<int>(age));
         break;

@@ -298,9 +298,8 @@ QString TForm1::DiagnosticReportText() const {
                                             : QStringLiteral("utils/vtq")};
     if (m_check && m_check->Downloader() == downloader.path) {
         downloader.version = m_check->Version();
-        const QDate release = m_check->Release();
-        if (release.isValid())
-            notes << QStringLiteral("%1 days old").arg(release.daysTo(QDate::currentDate()));
+        if (m_check->Release().isValid())
+            notes << QStringLiteral("%1 days old").arg(m_check->AgeDays(QDate::currentDate()));
         else if (m_check->Running())
             notes << QStringLiteral("being asked its version");
         else if (m_check->Result() != DownloaderCheck::Outcome::Answered)
