@@ -36,6 +36,11 @@ public:
                                     // DownloadReport), into FILE, a path AsTemplate() gave
         int sleepRequests = 0;      // --sleep-requests SECONDS
         QString jsRuntimes;         // --js-runtimes RUNTIME[:PATH]
+        // The options a person may add (Options menu); each off by default.
+        QString subtitles;               // video only: --sub-langs LANGUAGES, embedded; empty: none
+        bool automaticSubtitles = false; // automatic subtitles too, for one language
+        bool tags = false;      // title, artist and cover in the file (and chapters in video)
+        int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
     };
 
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"

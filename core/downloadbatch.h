@@ -40,6 +40,8 @@ public:
 
     // The pauses between addresses the person may set, in seconds.
     static constexpr std::array<int, 4> Pauses{0, 5, 15, 60};
+    // The download speed limits the person may set, in MB/s; 0: none.
+    static constexpr std::array<int, 5> SpeedLimits{0, 1, 2, 5, 10};
 
     enum class State { Waiting, Downloading, Downloaded, Failed, Stopped, NotStarted, Incorrect };
 

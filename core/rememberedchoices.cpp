@@ -3,6 +3,7 @@
 #include "browserprofiles.h"
 #include "downloadbatch.h"
 #include "qualitycatalogue.h"
+#include "subtitlechoice.h"
 
 #include <QFileInfo>
 
@@ -18,6 +19,12 @@ const QString QualityKey = QStringLiteral("remember/quality");
 const QString BrowserKey = QStringLiteral("remember/cookies-from-browser");
 const QString CookiesFileKey = QStringLiteral("remember/cookies-file");
 const QString PauseKey = QStringLiteral("remember/pause");
+const QString OtherSitesKey = QStringLiteral("remember/other-sites");
+const QString CopiedAddressesKey = QStringLiteral("remember/copied-addresses");
+const QString SubtitlesKey = QStringLiteral("remember/subtitles");
+const QString AutomaticSubtitlesKey = QStringLiteral("remember/automatic-subtitles");
+const QString TagsKey = QStringLiteral("remember/tags");
+const QString LimitKey = QStringLiteral("remember/limit-rate");
 const QString KeepCurrentKey = QStringLiteral("tools/keepCurrent");
 
 // The native format (a file on Linux, the registry on Windows) unless a test asks for another.
@@ -30,6 +37,14 @@ QSettings Settings() {
 QString Text(const QSettings& settings, const QString& key) {
     const QVariant value = settings.value(key);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+bool Flag(const QSettings& settings, const QString& key) {
+    return Text(settings, key) == QLatin1String("true");
+}
+
+QString FlagText(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 bool EnabledIn(const QSettings& settings) {
@@ -80,6 +95,18 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
     if (std::find(DownloadBatch::Pauses.begin(), DownloadBatch::Pauses.end(), pause) !=
         DownloadBatch::Pauses.end())
         values.pauseSeconds = pause;
+    values.otherSites = Flag(settings, OtherSitesKey);
+    values.copiedAddresses = Flag(settings, CopiedAddressesKey);
+    values.subtitles = Text(settings, SubtitlesKey);
+    if (!SubtitleChoice::Keys().contains(values.subtitles))
+        values.subtitles.clear();
+    values.automaticSubtitles =
+        SubtitleChoice::Single(values.subtitles) && Flag(settings, AutomaticSubtitlesKey);
+    values.tags = Flag(settings, TagsKey);
+    const int limit = Text(settings, LimitKey).toInt();
+    if (std::find(DownloadBatch::SpeedLimits.begin(), DownloadBatch::SpeedLimits.end(), limit) !=
+        DownloadBatch::SpeedLimits.end())
+        values.limitMegabytes = limit;
     return values;
 }
 
@@ -91,6 +118,12 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(BrowserKey, values.cookiesFromBrowser);
     settings.setValue(CookiesFileKey, values.cookiesFile);
     settings.setValue(PauseKey, QString::number(values.pauseSeconds));
+    settings.setValue(OtherSitesKey, FlagText(values.otherSites));
+    settings.setValue(CopiedAddressesKey, FlagText(values.copiedAddresses));
+    settings.setValue(SubtitlesKey, values.subtitles);
+    settings.setValue(AutomaticSubtitlesKey, FlagText(values.automaticSubtitles));
+    settings.setValue(TagsKey, FlagText(values.tags));
+    settings.setValue(LimitKey, QString::number(values.limitMegabytes));
 }
 
 bool RememberedChoices::KeepCurrent() {
@@ -100,5 +133,5 @@ bool RememberedChoices::KeepCurrent() {
 }
 
 void RememberedChoices::SetKeepCurrent(bool keep) {
-    Settings().setValue(KeepCurrentKey, keep ? QStringLiteral("true") : QStringLiteral("false"));
+    Settings().setValue(KeepCurrentKey, FlagText(keep));
 }

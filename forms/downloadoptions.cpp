@@ -3,11 +3,13 @@
 #include "browserprofiles.h"
 #include "cookiesfile.h"
 #include "downloadarguments.h"
+#include "subtitlechoice.h"
 
 #include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -27,14 +29,19 @@ QString Label(const QString& browser) {
 
 } // namespace
 
-DownloadOptions::DownloadOptions(QMenu& cookies, QMenu& pause, QWidget& window)
+DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     : QObject(&window)
-    , m_cookiesMenu(cookies)
+    , m_cookiesMenu(menus.cookies)
     , m_window(window)
-    , m_pauseGroup(new QActionGroup(&pause)) {
+    , m_pauseGroup(new QActionGroup(&menus.pause))
+    , m_limitGroup(new QActionGroup(&menus.limit))
+    , m_subtitlesMenu(menus.subtitles)
+    , m_tags(menus.tags)
+    , m_otherSites(menus.otherSites)
+    , m_copiedAddresses(menus.copiedAddresses) {
     for (const int seconds : DownloadBatch::Pauses) {
         QAction* action =
-            pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
+            menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
         action->setCheckable(true);
         action->setChecked(seconds == m_pause);
         action->setData(seconds);
@@ -44,6 +51,25 @@ DownloadOptions::DownloadOptions(QMenu& cookies, QMenu& pause, QWidget& window)
         m_pause = action->data().toInt();
         emit Changed();
     });
+    for (const int megabytes : DownloadBatch::SpeedLimits) {
+        // "1&0": every item keeps a mnemonic of its own.
+        QAction* action = menus.limit.addAction(
+            megabytes == 0 ? tr("&None")
+                           : (megabytes == 10 ? tr("1&0 MB/s") : tr("&%1 MB/s").arg(megabytes)));
+        action->setCheckable(true);
+        action->setChecked(megabytes == m_limit);
+        action->setData(megabytes);
+        m_limitGroup->addAction(action);
+    }
+    connect(m_limitGroup, &QActionGroup::triggered, this, [this](QAction* action) {
+        m_limit = action->data().toInt();
+        emit Changed();
+    });
+    for (QAction* action : {&m_tags, &m_otherSites, &m_copiedAddresses}) {
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &DownloadOptions::Changed);
+    }
+    FillSubtitles();
     // Browsers installed meanwhile show the next time the menu opens.
     connect(&m_cookiesMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillCookies);
     FillCookies();
@@ -97,12 +123,70 @@ void DownloadOptions::FillCookies() {
     }
 }
 
-void DownloadOptions::Restore(const QString& browser, const QString& file, int pauseSeconds) {
-    m_browser = browser;
-    m_file = browser.isEmpty() ? file : QString();
-    m_pause = pauseSeconds;
+void DownloadOptions::FillSubtitles() {
+    m_subtitlesMenu.clear();
+    auto* group = new QActionGroup(&m_subtitlesMenu);
+    const QString language = QLocale().nativeLanguageName();
+    const QList<QPair<QString, QString>> choices{
+        {QString(), tr("&None")},
+        {SubtitleChoice::Window, tr("In the &window's language (%1)").arg(language)},
+        {SubtitleChoice::English, tr("&English")},
+        {SubtitleChoice::All, tr("Every written &language")},
+    };
+    for (const auto& [key, text] : choices) {
+        QAction* action = m_subtitlesMenu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(key == m_subtitles);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, key] {
+            m_subtitles = key;
+            m_automatic->setEnabled(SubtitleChoice::Single(key));
+            emit Changed();
+        });
+    }
+    m_subtitlesMenu.addSeparator();
+    // Automatic translations into every language would bring the site's "too many requests".
+    m_automatic = m_subtitlesMenu.addAction(tr("Also &automatic ones (one language)"));
+    m_automatic->setCheckable(true);
+    m_automatic->setChecked(m_automaticSubtitles);
+    m_automatic->setEnabled(SubtitleChoice::Single(m_subtitles));
+    connect(m_automatic, &QAction::triggered, this, [this](bool checked) {
+        m_automaticSubtitles = checked;
+        emit Changed();
+    });
+}
+
+bool DownloadOptions::AutomaticSubtitles() const {
+    return m_automaticSubtitles && SubtitleChoice::Single(m_subtitles);
+}
+
+bool DownloadOptions::Tags() const {
+    return m_tags.isChecked();
+}
+
+bool DownloadOptions::OtherSites() const {
+    return m_otherSites.isChecked();
+}
+
+bool DownloadOptions::CopiedAddresses() const {
+    return m_copiedAddresses.isChecked();
+}
+
+void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
+    m_browser = kept.cookiesFromBrowser;
+    m_file = kept.cookiesFromBrowser.isEmpty() ? kept.cookiesFile : QString();
+    m_pause = kept.pauseSeconds;
     for (QAction* action : m_pauseGroup->actions())
         action->setChecked(action->data().toInt() == m_pause);
+    m_limit = kept.limitMegabytes;
+    for (QAction* action : m_limitGroup->actions())
+        action->setChecked(action->data().toInt() == m_limit);
+    m_subtitles = kept.subtitles;
+    m_automaticSubtitles = kept.automaticSubtitles;
+    m_tags.setChecked(kept.tags);
+    m_otherSites.setChecked(kept.otherSites);
+    m_copiedAddresses.setChecked(kept.copiedAddresses);
+    FillSubtitles();
     FillCookies();
 }
 

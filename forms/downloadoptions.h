@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadbatch.h"
+#include "rememberedchoices.h"
 
 #include <QDate>
 #include <QObject>
@@ -11,8 +12,10 @@ class QActionGroup;
 class QMenu;
 class QWidget;
 
-// The Options menu's "Cookies from" and "Pause between downloads": one choice each, shown as a
-// checked item. Cookies are offered only to a downloader that sends them to their own site alone
+// The Options menu's choices for the downloads: "Cookies from", "Pause between downloads", "Limit
+// download speed" and "Subtitles" (one choice each, shown as a checked item), and the switches
+// "Title, artist and cover in the file", "Other sites too" and "Add copied addresses"; all off at
+// first. Cookies are offered only to a downloader that sends them to their own site alone
 // (yt-dlp 2023.07.06 and later); with an older one the menu says why they are not, and while the
 // downloader has not told its version it says so (the batch asks it before giving it any). A
 // cookies.txt file is checked when it is chosen; the batch checks it again and hands the
@@ -20,13 +23,30 @@ class QWidget;
 class DownloadOptions : public QObject {
     Q_OBJECT
 public:
-    DownloadOptions(QMenu& cookies, QMenu& pause, QWidget& window);
+    struct Menus {
+        QMenu& cookies;
+        QMenu& pause;
+        QMenu& limit;
+        QMenu& subtitles;
+        QAction& tags;
+        QAction& otherSites;
+        QAction& copiedAddresses;
+    };
+    DownloadOptions(const Menus& menus, QWidget& window);
 
     QString CookiesFromBrowser() const { return m_browser; }
     QString CookiesFile() const { return m_file; }
     int PauseSeconds() const { return m_pause; }
+    int LimitMegabytes() const { return m_limit; }
+    // A SubtitleChoice key; empty: none.
+    QString Subtitles() const { return m_subtitles; }
+    // Only with a single language.
+    bool AutomaticSubtitles() const;
+    bool Tags() const;
+    bool OtherSites() const;
+    bool CopiedAddresses() const;
     // What was kept from the last run; anything not offered is left as it is.
-    void Restore(const QString& browser, const QString& file, int pauseSeconds);
+    void Restore(const RememberedChoices::Values& kept);
     // The release of the downloader batches run; an invalid date when it is not known, while
     // `asking` it is being asked.
     void SetDownloaderRelease(QDate release, bool asking = false);
@@ -48,14 +68,24 @@ private:
     void Refill();
     void ChooseBrowser(const QString& browser);
     void AskForCookiesFile();
+    void FillSubtitles();
 
     QMenu& m_cookiesMenu;
     QWidget& m_window;
     QActionGroup* m_pauseGroup;
+    QActionGroup* m_limitGroup;
+    QMenu& m_subtitlesMenu;
+    QAction* m_automatic = nullptr;
+    QAction& m_tags;
+    QAction& m_otherSites;
+    QAction& m_copiedAddresses;
     QActionGroup* m_cookiesGroup = nullptr;
     QString m_browser;
     QString m_file;
     int m_pause = 0;
+    int m_limit = 0;
+    QString m_subtitles;
+    bool m_automaticSubtitles = false;
     QDate m_release;
     bool m_asking = true; // the downloader is asked a moment after the window shows
 };

@@ -35,7 +35,7 @@ void KeptChoices::Restore() {
         const qsizetype quality = QualityCatalogue::Find(kept->kind, kept->quality);
         if (quality >= 0)
             m_quality.setCurrentIndex(m_quality.findData(static_cast<int>(quality)));
-        m_options.Restore(kept->cookiesFromBrowser, kept->cookiesFile, kept->pauseSeconds);
+        m_options.Restore(*kept);
     }
     m_restored = true;
 }
@@ -57,5 +57,11 @@ void KeptChoices::Remember() {
     values.cookiesFromBrowser = m_options.CookiesFromBrowser();
     values.cookiesFile = m_options.CookiesFile();
     values.pauseSeconds = m_options.PauseSeconds();
+    values.limitMegabytes = m_options.LimitMegabytes();
+    values.subtitles = m_options.Subtitles();
+    values.automaticSubtitles = m_options.AutomaticSubtitles();
+    values.tags = m_options.Tags();
+    values.otherSites = m_options.OtherSites();
+    values.copiedAddresses = m_options.CopiedAddresses();
     RememberedChoices::Save(values);
 }

@@ -7,10 +7,10 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 
-// The main window's side of RememberedChoices: puts the kept folder, kind, quality, cookie source
-// and pause into the controls at the first activation, and keeps what the person chooses afterwards
-// while the "Remember folder and choices" command is checked. The quality list holds each option's
-// position in QualityCatalogue::All() as its data, the kind list "video" or "audio".
+// The main window's side of RememberedChoices: puts the kept folder, kind, quality and the Options
+// menu's choices into the controls at the first activation, and keeps what the person chooses
+// afterwards while the "Remember folder and choices" command is checked. The quality list holds
+// each option's position in QualityCatalogue::All() as its data, the kind list "video" or "audio".
 class KeptChoices : public QObject {
     Q_OBJECT
 public:

@@ -19,6 +19,7 @@
 #include "reportwindow.h"
 #include "signaturecheck.h"
 #include "siteaddresses.h"
+#include "subtitlechoice.h"
 #include "testhooks.h"
 #include "tform2.h"
 #include "toolsupdate.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -144,7 +146,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
     connect(ui->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
-    m_options = new DownloadOptions(*ui->MenuItem12, *ui->MenuItem13, *this);
+    m_options =
+        new DownloadOptions({*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18, *ui->MenuItem16,
+                             *ui->MenuItem17, *ui->MenuItem14, *ui->MenuItem15},
+                            *this);
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);
     // Addresses dropped on the list are added at its end.
@@ -354,7 +359,23 @@ QString TForm1::DiagnosticReportText() const {
     report.options << qMakePair(QStringLiteral("Cookies from"), cookies);
     report.options << qMakePair(QStringLiteral("Pause between downloads"),
                                 QStringLiteral("%1 s").arg(m_options->PauseSeconds()));
+    report.options << qMakePair(QStringLiteral("Limit download speed"),
+                                m_options->LimitMegabytes() == 0
+                                    ? QStringLiteral("none")
+                                    : QStringLiteral("%1 MB/s").arg(m_options->LimitMegabytes()));
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    QString subtitles = QStringLiteral("none");
+    if (!m_options->Subtitles().isEmpty()) {
+        subtitles = SubtitleChoice::Languages(m_options->Subtitles(), QLocale().name());
+        if (m_options->AutomaticSubtitles())
+            subtitles += QStringLiteral(", automatic ones too");
+    }
+    report.options << qMakePair(QStringLiteral("Subtitles"), subtitles);
+    report.options << qMakePair(QStringLiteral("Title, artist and cover in the file"),
+                                onOff(m_options->Tags()));
+    report.options << qMakePair(QStringLiteral("Other sites too"), onOff(m_options->OtherSites()));
+    report.options << qMakePair(QStringLiteral("Add copied addresses"),
+                                onOff(m_options->CopiedAddresses()));
     report.options << qMakePair(QStringLiteral("Remember folder and choices"),
                                 onOff(ui->MenuItem8->isChecked()));
     report.options << qMakePair(QStringLiteral("Keep the downloader current"),
@@ -399,6 +420,10 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
     choices.pauseSeconds = m_options->PauseSeconds();
     // With a pause between downloads, the requests of one download are spaced too.
     choices.sleepRequests = choices.pauseSeconds > 0 ? 1 : 0;
+    choices.limitMegabytes = m_options->LimitMegabytes();
+    choices.subtitles = SubtitleChoice::Languages(m_options->Subtitles(), QLocale().name());
+    choices.automaticSubtitles = m_options->AutomaticSubtitles();
+    choices.tags = m_options->Tags();
     return choices;
 }
 

@@ -672,7 +672,9 @@ os.execv(%2, [%2] + handed)
         QVERIFY(Child<QAction>("MenuItem19")->isChecked());
         const QString folder = NewFolder("kept current");
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
-        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 15); // outlasts the update
+        RememberedChoices::Values paused;
+        paused.pauseSeconds = 15; // outlasts the update
+        m_form->findChild<DownloadOptions*>()->Restore(paused);
         Child<QPlainTextEdit>("amemo")->setPlainText(
             QStringLiteral("https://youtu.be/clip\nhttps://youtu.be/clip\n"));
         Child<QPushButton>("startdown")->click();
@@ -695,7 +697,7 @@ os.execv(%2, [%2] + handed)
 
         // The next batch runs the new copy.
         QCOMPARE(m_form->Downloader(), ToolsFolder().Current(Tool::YtDlp)->program);
-        m_form->findChild<DownloadOptions*>()->Restore({}, {}, 0);
+        m_form->findChild<DownloadOptions*>()->Restore({});
         RunBatch(QStringLiteral("https://youtu.be/clip"));
         QCOMPARE(Lines(newerRecord), 1);
     }

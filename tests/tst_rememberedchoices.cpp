@@ -58,6 +58,12 @@ private slots:
         values.quality = QStringLiteral("OPUS-7");
         values.cookiesFromBrowser = QStringLiteral("firefox");
         values.pauseSeconds = 5;
+        values.limitMegabytes = 2;
+        values.subtitles = QStringLiteral("en");
+        values.automaticSubtitles = true;
+        values.tags = true;
+        values.otherSites = true;
+        values.copiedAddresses = true;
         RememberedChoices::Save(values);
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
@@ -66,6 +72,10 @@ private slots:
         QCOMPARE(kept->quality, QStringLiteral("OPUS-7"));
         QCOMPARE(kept->cookiesFromBrowser, QStringLiteral("firefox"));
         QCOMPARE(kept->pauseSeconds, 5);
+        QCOMPARE(kept->limitMegabytes, 2);
+        QCOMPARE(kept->subtitles, QStringLiteral("en"));
+        QVERIFY(kept->automaticSubtitles && kept->tags && kept->otherSites &&
+                kept->copiedAddresses);
 
         RememberedChoices::SetEnabled(false);
         QVERIFY(!RememberedChoices::Load());
@@ -170,6 +180,39 @@ private slots:
         QCOMPARE(kept->cookiesFromBrowser, browser);
         QCOMPARE(kept->cookiesFile, cookies.replace(QLatin1String("FOLDER"), m_folder.path()));
         QCOMPARE(kept->pauseSeconds, pause);
+    }
+
+    // The download options come back only as the menu offers them; anything else is off.
+    void downloadOptions_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("subtitles");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("tags");
+        const QByteArray start = "[remember]\nenabled=true\n";
+        QTest::newRow("offered") << start + "limit-rate=10\nsubtitles=window\n"
+                                            "automatic-subtitles=true\ntags=true\n"
+                                 << 10 << "window" << true << true;
+        QTest::newRow("automatic only for one language")
+            << start + "subtitles=all\nautomatic-subtitles=true\n"
+            << 0 << "all" << false << false;
+        QTest::newRow("not offered") << start + "limit-rate=3\nsubtitles=de,--exec\n"
+                                                "automatic-subtitles=true\ntags=1\n"
+                                     << 0 << "" << false << false;
+    }
+    void downloadOptions() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, limit);
+        QFETCH(QString, subtitles);
+        QFETCH(bool, automatic);
+        QFETCH(bool, tags);
+        Write(file);
+        const auto kept = RememberedChoices::Load();
+        QVERIFY(kept);
+        QCOMPARE(kept->limitMegabytes, limit);
+        QCOMPARE(kept->subtitles, subtitles);
+        QCOMPARE(kept->automaticSubtitles, automatic);
+        QCOMPARE(kept->tags, tags);
     }
 
 #ifndef Q_OS_WIN

@@ -141,6 +141,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>Der Downloader hat seine Version nicht genannt: Cookies gehen nur an yt-dlp %1 oder neuer, sobald er sie nennt</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 MB/s</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 MB/s</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>In der Sprache des &amp;Fensters (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>Auch &amp;automatische (eine Sprache)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>Alle geschriebenen &amp;Sprachen</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -763,6 +787,26 @@
     <message>
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>Das Aktualisieren des Downloaders im Hintergrund ist fehlgeschlagen: %1 Die Kopie in Gebrauch bleibt; Info &gt; Downloader aktualisieren versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>Download-&amp;Geschwindigkeit begrenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>&amp;Untertitel</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>Auch andere &amp;Websites</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>&amp;Kopierte Adressen hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>&amp;Titel, Interpret und Cover in der Datei</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>El descargador no ha indicado su versión: las cookies solo van a yt-dlp %1 o posterior, cuando la indique</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 MB/s</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 MB/s</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>En el idioma de la &amp;ventana (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglés</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>También &amp;automáticos (un idioma)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>&amp;Todos los idiomas escritos</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -763,6 +787,26 @@
     <message>
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>No se pudo mantener el descargador al día: %1 Se sigue usando la copia actual; Acerca de &gt; Actualizar descargador lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>&amp;Limitar la velocidad de descarga</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>&amp;Subtítulos</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>&amp;Otros sitios también</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>&amp;Añadir direcciones copiadas</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>&amp;Título, artista y portada en el archivo</translation>
     </message>
 </context>
 <context>

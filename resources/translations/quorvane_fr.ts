@@ -141,6 +141,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>Le téléchargeur n&apos;a pas indiqué sa version&#xa0;: les cookies ne vont qu&apos;à yt-dlp %1 ou plus récent, une fois qu&apos;il l&apos;indique</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 Mo/s</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>Dans la langue de la &amp;fenêtre (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>A&amp;nglais</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>Les a&amp;utomatiques aussi (une langue)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>&amp;Toutes les langues écrites</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -376,11 +400,11 @@
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
-        <translation>Installez gpgv, le vérificateur de signatures de GnuPG (sous Debian et Ubuntu, le paquet gpgv : sudo apt install gpgv), puis réessayez.</translation>
+        <translation>Installez gpgv, le vérificateur de signatures de GnuPG (sous Debian et Ubuntu, le paquet gpgv&#xa0;: sudo apt install gpgv), puis réessayez.</translation>
     </message>
     <message>
         <source>gpgv.exe, which comes with Quorvane, is missing from %1: install Quorvane again from its installer or zip, then try again.</source>
-        <translation>gpgv.exe, fourni avec Quorvane, manque dans %1 : réinstallez Quorvane depuis son installateur ou son zip, puis réessayez.</translation>
+        <translation>gpgv.exe, fourni avec Quorvane, manque dans %1&#xa0;: réinstallez Quorvane depuis son installateur ou son zip, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -764,6 +788,26 @@
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>La mise à jour du téléchargeur en arrière-plan a échoué : %1 La copie utilisée reste en place ; À propos &gt; Mettre à jour le téléchargeur réessaie.</translation>
     </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>&amp;Limiter la vitesse de téléchargement</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>&amp;Sous-titres</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>&amp;Autres sites aussi</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>A&amp;jouter les adresses copiées</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>&amp;Titre, artiste et pochette dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -869,7 +913,7 @@
     </message>
     <message>
         <source>%1 checked at install: %2</source>
-        <translation>%1 vérifié à l&apos;installation : %2</translation>
+        <translation>%1 vérifié à l&apos;installation&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1106,7 @@
     </message>
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
-        <translation>%1 n&apos;est pas installé : gpgv, qui vérifie qu&apos;il est signé par la clé de publication de %1, est absent, et Quorvane n&apos;installe pas %1 sans vérification.</translation>
+        <translation>%1 n&apos;est pas installé&#xa0;: gpgv, qui vérifie qu&apos;il est signé par la clé de publication de %1, est absent, et Quorvane n&apos;installe pas %1 sans vérification.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>O downloader não informou sua versão: os cookies vão somente para o yt-dlp %1 ou mais recente, quando ele informar</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 MB/s</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 MB/s</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>No idioma da &amp;janela (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglês</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>Também &amp;automáticas (um idioma)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>&amp;Todos os idiomas escritos</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -763,6 +787,26 @@
     <message>
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>Não foi possível manter o downloader atualizado: %1 A cópia em uso continua; Ajuda &gt; Atualizar o downloader tenta de novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>Limitar &amp;velocidade de download</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>Le&amp;gendas</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>&amp;Outros sites também</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>&amp;Adicionar endereços copiados</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>&amp;Título, artista e capa no arquivo</translation>
     </message>
 </context>
 <context>

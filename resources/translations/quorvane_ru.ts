@@ -142,6 +142,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>Загрузчик не сообщил свою версию: cookie передаются только yt-dlp %1 или новее, как только он её сообщит</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 МБ/с</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 МБ/с</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>На языке &amp;окна (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Английский</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>Также авто&amp;матические (один язык)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>&amp;Все письменные языки</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -768,6 +792,26 @@
     <message>
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>Не удалось обновить загрузчик в фоне: %1 Используемая копия остаётся; Справка &gt; Обновить загрузчик попробует снова.</translation>
+    </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>Ограничить &amp;скорость загрузки</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>С&amp;убтитры</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>&amp;Другие сайты тоже</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>Добавлять скопированные &amp;адреса</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>&amp;Название, исполнитель и обложка в файле</translation>
     </message>
 </context>
 <context>

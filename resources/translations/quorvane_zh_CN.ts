@@ -140,6 +140,30 @@
         <source>The downloader has not told which version it is: cookies go only to yt-dlp %1 or later, once it does</source>
         <translation>下载器尚未告知其版本：Cookie 仅在其告知后发送给 yt-dlp %1 或更高版本</translation>
     </message>
+    <message>
+        <source>1&amp;0 MB/s</source>
+        <translation>1&amp;0 MB/s</translation>
+    </message>
+    <message>
+        <source>&amp;%1 MB/s</source>
+        <translation>&amp;%1 MB/s</translation>
+    </message>
+    <message>
+        <source>In the &amp;window&apos;s language (%1)</source>
+        <translation>使用窗口语言（%1）(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英语(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Also &amp;automatic ones (one language)</source>
+        <translation>也包括自动字幕（仅一种语言）(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Every written &amp;language</source>
+        <translation>所有书面语言(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -758,6 +782,26 @@
     <message>
         <source>Keeping the downloader current failed: %1 The copy in use stays; About &gt; Update downloader tries again.</source>
         <translation>后台更新下载器失败：%1 仍使用当前副本；“帮助 &gt; 更新下载器”可重试。</translation>
+    </message>
+    <message>
+        <source>&amp;Limit download speed</source>
+        <translation>限制下载速度(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Subtitles</source>
+        <translation>字幕(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Other sites too</source>
+        <translation>也接受其他网站(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Add copied addresses</source>
+        <translation>添加复制的地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Title, artist and cover in the file</source>
+        <translation>在文件中写入标题、艺术家和封面(&amp;T)</translation>
     </message>
 </context>
 <context>
