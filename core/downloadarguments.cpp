@@ -17,10 +17,53 @@ bool Knows(QDate release, QDate since) {
     return !release.isValid() || release >= since;
 }
 
-// The first releases of yt-dlp with each option (from its changelog).
+// The first releases of yt-dlp with each option (from its changelog); --limit-rate,
+// --embed-subs and --embed-thumbnail are as old as yt-dlp.
 const QDate SleepRequestsSince(2021, 3, 1);
 const QDate PrintToFileSince(2022, 2, 3);
 const QDate JsRuntimesSince(2025, 11, 12);
+// --sub-langs entries as regular expressions, "all" and "-" to leave one out.
+const QDate SubLangsSince(2021, 4, 22);
+// "--compat-options no-keep-subs": subtitles written with --write-subs are removed once embedded.
+const QDate NoKeepSubsSince(2021, 8, 10);
+// --embed-metadata (before, --add-metadata), which also embedded chapters until --embed-chapters
+// came on 2021.09.02.
+const QDate EmbedMetadataSince(2021, 6, 23);
+const QDate EmbedChaptersSince(2021, 9, 2);
+
+bool Video(const DownloadArguments::Request& request) {
+    return request.kind == QLatin1String("video");
+}
+
+// Whether the request asks for the option (subtitles in video alone, automatic ones with them).
+bool Asks(const DownloadArguments::Request& request, DownloadArguments::Option option) {
+    switch (option) {
+    case DownloadArguments::Option::Subtitles:
+        return Video(request) && !request.subtitles.isEmpty();
+    case DownloadArguments::Option::AutomaticSubtitles:
+        return Video(request) && !request.subtitles.isEmpty() && request.automaticSubtitles;
+    case DownloadArguments::Option::Tags:
+        return request.tags;
+    }
+    return false;
+}
+
+bool Known(DownloadArguments::Option option, QDate release) {
+    switch (option) {
+    case DownloadArguments::Option::Subtitles:
+        return Knows(release, SubLangsSince);
+    case DownloadArguments::Option::AutomaticSubtitles:
+        return Knows(release, NoKeepSubsSince);
+    case DownloadArguments::Option::Tags:
+        return Knows(release, EmbedMetadataSince);
+    }
+    return false;
+}
+
+bool Gives(const DownloadArguments::Request& request, DownloadArguments::Option option,
+           QDate release) {
+    return Asks(request, option) && Known(option, release);
+}
 
 } // namespace
 
@@ -60,6 +103,25 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
         arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
     if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
         arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+    if (request.limitMegabytes > 0)
+        arguments << QStringLiteral("--limit-rate")
+                  << QString::number(request.limitMegabytes) + u'M';
+    // Subtitles end embedded in the video. --embed-subs alone writes the subtitles and removes
+    // them once embedded; automatic ones need --write-auto-subs, which then takes the place of the
+    // uploaded ones unless --write-subs asks for those too, and --write-subs keeps the files
+    // unless told not to. A file that could not be embedded stays either way.
+    if (Gives(request, Option::Subtitles, release)) {
+        if (Gives(request, Option::AutomaticSubtitles, release))
+            arguments << QStringLiteral("--write-subs") << QStringLiteral("--write-auto-subs")
+                      << QStringLiteral("--compat-options") << QStringLiteral("no-keep-subs");
+        arguments << QStringLiteral("--embed-subs") << QStringLiteral("--sub-langs")
+                  << request.subtitles;
+    }
+    if (Gives(request, Option::Tags, release)) {
+        arguments << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail");
+        if (Video(request) && Knows(release, EmbedChaptersSince))
+            arguments << QStringLiteral("--embed-chapters");
+    }
     if (!request.reportFile.isEmpty() && Reports(release)) {
         arguments << QStringLiteral("--print-to-file")
                   << QStringLiteral("before_dl:") + DownloadReport::TitleTemplate
@@ -69,6 +131,15 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
     }
     arguments << request.address;
     return arguments;
+}
+
+QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& request, QDate release) {
+    QList<Option> left;
+    for (Option option : {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags}) {
+        if (Asks(request, option) && !Known(option, release))
+            left << option;
+    }
+    return left;
 }
 
 const QDate DownloadArguments::CookiesSafeSince(2023, 7, 6);

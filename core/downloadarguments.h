@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,11 @@ public:
     // option the downloader lacks fails loudly rather than silently; cookies alone go only to a
     // release known to keep them (TakesCookies).
     static QStringList Build(const Request& request, QDate release = {});
+    // The options a person may add, as far as one can be left out for an old downloader.
+    enum class Option { Subtitles, AutomaticSubtitles, Tags };
+    // Those the request asks for that a downloader of that release does not know, and that Build
+    // therefore leaves out.
+    static QList<Option> LeftOut(const Request& request, QDate release);
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
     static QString WorkingDirectory(const QString& folder);

@@ -4,6 +4,7 @@
 #include "downloadercheck.h"
 #include "downloadreport.h"
 #include "qualitycatalogue.h"
+#include "subtitlechoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,53 @@ QString DownloadBatch::WithheldText(CookiesSent sent) {
     }
 }
 
+QString DownloadBatch::ChoiceText(const DownloadArguments::Request& request, QDate release) {
+    const bool audio = request.kind == QLatin1String("audio");
+    QStringList parts{audio ? tr("Audio") : tr("Video")};
+    const qsizetype option =
+        QualityCatalogue::Find(request.kind, request.format + QLatin1Char('-') + request.level);
+    if (option >= 0)
+        parts << QualityCatalogue::All().at(option).Label();
+    const QList<DownloadArguments::Option> leftOut = DownloadArguments::LeftOut(request, release);
+    const auto given = [&](DownloadArguments::Option option) { return !leftOut.contains(option); };
+    if (!audio && !request.subtitles.isEmpty() && given(DownloadArguments::Option::Subtitles)) {
+        const QString language = SubtitleChoice::Shown(request.subtitles);
+        const bool automatic =
+            request.automaticSubtitles && given(DownloadArguments::Option::AutomaticSubtitles);
+        if (language.isEmpty())
+            parts << tr("subtitles in every language");
+        else if (automatic)
+            parts << tr("subtitles %1, automatic ones too").arg(language);
+        else
+            parts << tr("subtitles %1").arg(language);
+    }
+    if (request.tags && given(DownloadArguments::Option::Tags))
+        parts << tr("title and cover");
+    return parts.join(QStringLiteral(", "));
+}
+
+QString DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& options) {
+    if (options.isEmpty())
+        return {};
+    QStringList names;
+    for (DownloadArguments::Option option : options) {
+        switch (option) {
+        case DownloadArguments::Option::Subtitles:
+            names << tr("Options > Subtitles");
+            break;
+        case DownloadArguments::Option::AutomaticSubtitles:
+            names << tr("Subtitles > Also automatic ones");
+            break;
+        case DownloadArguments::Option::Tags:
+            names << tr("Options > Title, artist and cover in the file");
+            break;
+        }
+    }
+    return tr("Left out, as this yt-dlp is too old for it: %1. About > Update downloader brings "
+              "a current one.")
+        .arg(names.join(QStringLiteral("; ")));
+}
+
 void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
                                 TProcessEx::FailureHandler failure) {
     m_onOutput = std::move(output);
@@ -122,6 +170,8 @@ QStringList DownloadBatch::Summary() const {
     }
     if (m_cookiesWithheld != CookiesSent::NotChosen)
         summary << WithheldText(m_cookiesWithheld);
+    if (!m_leftOut.isEmpty())
+        summary << LeftOutText(m_leftOut);
     return summary;
 }
 
@@ -252,12 +302,11 @@ bool DownloadBatch::Pause(const Choices& choices) {
 void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
     m_entry = m_entryOfLine.at(m_index);
     Entry& entry = m_entries[m_entry];
-    const qsizetype option =
-        QualityCatalogue::Find(choices.kind, choices.format + QLatin1Char('-') + choices.level);
-    const QString kind = choices.kind == QLatin1String("audio") ? tr("Audio") : tr("Video");
-    entry.choice = option >= 0
-                       ? kind + QStringLiteral(", ") + QualityCatalogue::All().at(option).Label()
-                       : kind;
+    entry.choice = ChoiceText(choices, m_release);
+    for (DownloadArguments::Option option : DownloadArguments::LeftOut(choices, m_release)) {
+        if (!m_leftOut.contains(option))
+            m_leftOut << option;
+    }
     entry.folder = choices.folder.isEmpty()
                        ? QString()
                        : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath());

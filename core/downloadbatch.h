@@ -58,7 +58,8 @@ public:
         QString address;
         State state = State::Waiting;
         int percent = 0;   // while downloading
-        QString choice;    // the kind and quality it was downloaded with, once reached
+        QString choice;    // the kind and quality it was downloaded with, and the options that
+                           // change what lands, once reached
         QString folder;    // the target folder it was downloaded into, once reached
         QString title;     // once the downloader has said it
         QString reason;    // why it failed, with what to do for a well-known cause
@@ -90,6 +91,11 @@ public:
     CookiesSent Cookies() const { return m_cookiesSent; }
     // Why no cookies were sent, with what to do; empty for the other cases.
     static QString WithheldText(CookiesSent sent);
+    // What the row shows of how an address is downloaded: the kind, the quality, and the options
+    // given that change what lands.
+    static QString ChoiceText(const DownloadArguments::Request& request, QDate release);
+    // Which options the downloader was too old for, with what to do; empty when none.
+    static QString LeftOutText(const QList<DownloadArguments::Option>& options);
 
     static bool IsValidUrl(const QString& text);
     // The lines a batch walks in a list's text: an empty last line is not counted, an empty line
@@ -169,6 +175,7 @@ private:
     std::unique_ptr<DownloaderCheck> m_versionCheck;
     CookiesSent m_cookiesSent = CookiesSent::NotChosen;
     CookiesSent m_cookiesWithheld = CookiesSent::NotChosen; // the last time they were, if ever
+    QList<DownloadArguments::Option> m_leftOut;             // in this batch, each once
     QStringList m_searchPath;
     QString m_jsRuntimes;
     TProcessEx::ChunkHandler m_onOutput;

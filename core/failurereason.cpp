@@ -32,6 +32,12 @@ const Cause Causes[] = {
      CookieAdvice::No},
     {R"(ff(mpeg|probe)( and ff(mpeg|probe))? (is )?not found)",
      QT_TRANSLATE_NOOP("FailureReason", "install ffmpeg"), CookieAdvice::No},
+    // A downloader run by a Python without mutagen cannot put a cover into m4a or opus files.
+    {R"(mutagen was not found)",
+     QT_TRANSLATE_NOOP("FailureReason", "covers of m4a and opus files need Python's mutagen: "
+                                        "install python3-mutagen, or turn off Options > Title, "
+                                        "artist and cover in the file"),
+     CookieAdvice::No},
     {R"(No supported JavaScript runtime|challenge solving failed)",
      QT_TRANSLATE_NOOP("FailureReason", "yt-dlp needs a JavaScript runtime for this site: About > "
                                         "Update downloader gets Deno (and a current yt-dlp)"),

@@ -17,5 +17,9 @@ public:
     static bool Single(const QString& key);
     // The downloader's --sub-langs for the key, with `language` the window's (a QLocale name such
     // as "de_DE"); empty for none or a key not offered.
+    // Each language is a regular expression that takes in its regional and script variants.
     static QString Languages(const QString& key, const QString& language);
+    // The language that Languages() asks for, as a code such as "de" to show; empty for every
+    // language.
+    static QString Shown(const QString& languages);
 };

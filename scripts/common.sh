@@ -10,11 +10,15 @@ BUILD_PACKAGES+=(qt6-tools-dev qt6-l10n-tools)
 # What the program needs at run time besides Qt: the downloader, and ffmpeg to merge and convert;
 # python3, which runs a yt-dlp of Quorvane's own, and gpgv, which checks that it is yt-dlp's.
 RUNTIME_PACKAGES=(yt-dlp ffmpeg python3 gpgv)
+# ... and Python's mutagen, with which that yt-dlp puts covers into m4a and opus files.
+RUNTIME_PACKAGES+=(python3-mutagen)
 # ... and Qt's own translations, for the standard dialogs and buttons in the person's language.
 RUNTIME_PACKAGES+=(qt6-translations-l10n)
 # What the tests need besides the build: the real downloader, ffmpeg (with ffprobe) to make and check
 # media, and python3 for the end-to-end tests' local web server.
 TEST_PACKAGES=(yt-dlp ffmpeg python3)
+# ... and mutagen, with which yt-dlp puts covers into m4a and opus files.
+TEST_PACKAGES+=(python3-mutagen)
 # ... openssl and gpg (with its agent) to make the certificate authority and the signing keys of a
 # release server of the tests' own, and gpgv, which checks signatures as the program does.
 TEST_PACKAGES+=(openssl gpg gpg-agent gpgv)

@@ -149,6 +149,111 @@ private slots:
         QCOMPARE(DownloadArguments::Build(request, release), plain + added + QStringList{Address});
     }
 
+    // The options of the Options menu over both kinds and downloader releases: in their one
+    // order before the address, subtitles in video alone, each left out (and named as such) for
+    // a downloader too old to know it.
+    void menuOptions_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("subtitles");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("leftOut"); // S: subtitles, A: automatic ones, T: tags
+        const QString german = QStringLiteral("de(-.*)?");
+        const QStringList subtitles{"--embed-subs", "--sub-langs", german};
+        const QStringList automatic =
+            QStringList{"--write-subs", "--write-auto-subs", "--compat-options", "no-keep-subs"} +
+            subtitles;
+        const QStringList tags{"--embed-metadata", "--embed-thumbnail"};
+        const QStringList chapters = tags + QStringList{"--embed-chapters"};
+        const QDate current(2026, 12, 6);
+        const QDate debian(2023, 3, 4);
+        QTest::newRow("video, none") << "video"
+                                     << "" << false << false << 0 << current << QStringList() << "";
+        QTest::newRow("audio, none") << "audio"
+                                     << "" << false << false << 0 << current << QStringList() << "";
+        QTest::newRow("video, a limit")
+            << "video"
+            << "" << false << false << 2 << current << QStringList{"--limit-rate", "2M"} << "";
+        QTest::newRow("audio, a limit, an old downloader")
+            << "audio"
+            << "" << false << false << 10 << QDate(2021, 3, 1) << QStringList{"--limit-rate", "10M"}
+            << "";
+        QTest::newRow("video, subtitles")
+            << "video" << german << false << false << 0 << debian << subtitles << "";
+        QTest::newRow("video, every language")
+            << "video"
+            << "all,-live_chat" << false << false << 0 << current
+            << QStringList{"--embed-subs", "--sub-langs", "all,-live_chat"} << "";
+        QTest::newRow("video, automatic subtitles")
+            << "video" << german << true << false << 0 << debian << automatic << "";
+        QTest::newRow("audio: no subtitles")
+            << "audio" << german << true << false << 0 << current << QStringList() << "";
+        QTest::newRow("video, tags: chapters too")
+            << "video"
+            << "" << false << true << 0 << debian << chapters << "";
+        QTest::newRow("audio, tags: no chapters")
+            << "audio"
+            << "" << false << true << 0 << debian << tags << "";
+        QTest::newRow("video, all, version not known: taken as current")
+            << "video" << german << true << true << 5 << QDate()
+            << QStringList{"--limit-rate", "5M"} + automatic + chapters << "";
+        QTest::newRow("the day no-keep-subs came")
+            << "video" << german << true << false << 0 << QDate(2021, 8, 10) << automatic << "";
+        QTest::newRow("before no-keep-subs: uploaded subtitles alone")
+            << "video" << german << true << false << 0 << QDate(2021, 8, 9) << subtitles << "A";
+        QTest::newRow("the day --sub-langs took patterns")
+            << "video" << german << false << false << 0 << QDate(2021, 4, 22) << subtitles << "";
+        QTest::newRow("before: no subtitles") << "video" << german << true << false << 0
+                                              << QDate(2021, 4, 21) << QStringList() << "SA";
+        // --embed-metadata embedded chapters itself until --embed-chapters came.
+        QTest::newRow("before --embed-chapters")
+            << "video"
+            << "" << false << true << 0 << QDate(2021, 9, 1) << tags << "";
+        QTest::newRow("before --embed-metadata") << "audio"
+                                                 << "" << false << true << 1 << QDate(2021, 6, 22)
+                                                 << QStringList{"--limit-rate", "1M"} << "T";
+    }
+    void menuOptions() {
+        QFETCH(QString, kind);
+        QFETCH(QString, subtitles);
+        QFETCH(bool, automatic);
+        QFETCH(bool, tags);
+        QFETCH(int, limit);
+        QFETCH(QDate, release);
+        QFETCH(QStringList, added);
+        QFETCH(QString, leftOut);
+        const bool video = kind == QLatin1String("video");
+        DownloadArguments::Request request{kind, video ? "MP4" : "MP3", video ? "720" : "5", Folder,
+                                           Address};
+        request.subtitles = subtitles;
+        request.automaticSubtitles = automatic;
+        request.tags = tags;
+        request.limitMegabytes = limit;
+        request.sleepRequests = 1; // the options go after those there were before them
+        const QStringList plain =
+            video ? QStringList{"-o", Output, "-f", Selector("720"), "--no-playlist"}
+                  : QStringList{"--extract-audio",
+                                "--audio-format",
+                                "mp3",
+                                "--audio-quality",
+                                "5",
+                                "-o",
+                                Output,
+                                "--no-playlist"};
+        const QStringList expected =
+            plain + QStringList{"--sleep-requests", "1"} + added + QStringList{Address};
+        QCOMPARE(DownloadArguments::Build(request, release), expected);
+        QString left;
+        for (DownloadArguments::Option option : DownloadArguments::LeftOut(request, release))
+            left += option == DownloadArguments::Option::Subtitles            ? u'S'
+                    : option == DownloadArguments::Option::AutomaticSubtitles ? u'A'
+                                                                              : u'T';
+        QCOMPARE(left, leftOut);
+    }
+
     // Quorvane's own files are given to the downloader as output templates only where nothing in
     // them would be expanded.
     void ownPathsAsTemplates_data() {

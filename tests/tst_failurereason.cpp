@@ -127,6 +127,12 @@ private slots:
                                 << "install ffmpeg" << 0;
         QTest::newRow("ffmpeg alone") << "ffmpeg is not found"
                                       << "install ffmpeg" << 0;
+        QTest::newRow("no mutagen for a cover")
+            << "Postprocessing: module mutagen was not found. Please install using `python -m pip "
+               "install mutagen`"
+            << "covers of m4a and opus files need Python's mutagen: install python3-mutagen, or "
+               "turn off Options > Title, artist and cover in the file"
+            << 0;
         QTest::newRow("404") << "unable to download video data: HTTP Error 404: Not Found"
                              << unavailable << 0;
         QTest::newRow("unavailable") << "[youtube] x: Video unavailable" << unavailable << 0;

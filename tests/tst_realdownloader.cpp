@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -49,6 +50,7 @@ namespace {
 const QList<int> VideoHeights{360, 480, 1080, 1200, 1800, 2400};
 const int CombinedHeight = 144;
 const QString ClipTitle = QStringLiteral("Test clip");
+const QString ExtrasTitle = QStringLiteral("Extras");
 
 // Runs a program to its end; false, with what it said, when it fails.
 bool Run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
@@ -144,6 +146,17 @@ class TestRealDownloader : public QObject {
         return streams;
     }
 
+    // What ffprobe tells of a media file's streams, tags and chapters.
+    static QJsonObject Probe(const QString& file) {
+        QByteArray json;
+        if (!Run(QStringLiteral("ffprobe"),
+                 {"-v", "error", "-show_streams", "-show_format", "-show_chapters", "-of", "json",
+                  file},
+                 &json))
+            return {};
+        return QJsonDocument::fromJson(json).object();
+    }
+
     // False when the quality list has no such label.
     bool Choose(int kind, const QString& label, const QString& folder) {
         Child<QComboBox>("save_as")->setCurrentIndex(kind);
@@ -169,9 +182,12 @@ class TestRealDownloader : public QObject {
     }
 
     // What the stand-in hands to yt-dlp for the address ending in the id.
-    bool WriteDescription(const QString& id, const QString& title, const QJsonArray& formats) {
+    bool WriteDescription(const QString& id, const QString& title, const QJsonArray& formats,
+                          const QJsonObject& more = {}) {
         QFile file(WorkPath("info/" + id + ".json"));
-        const QJsonObject info{{"id", id}, {"title", title}, {"formats", formats}};
+        QJsonObject info{{"id", id}, {"title", title}, {"formats", formats}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            info.insert(it.key(), it.value());
         return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(info).toJson()) > 0;
     }
 
@@ -195,6 +211,16 @@ class TestRealDownloader : public QObject {
                     make({picture(CombinedHeight), tone}, h264 + aac, "combined.mp4");
         for (int height : VideoHeights)
             made = made && make({picture(height)}, h264, QStringLiteral("v%1.mp4").arg(height));
+        // A cover, and subtitles in two languages.
+        made =
+            made && Run("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                                   "testsrc=size=64x36", "-frames:v", "1", media + "/cover.jpg"});
+        for (const auto& [name, text] : {std::pair<QString, QByteArray>{"de", "Hallo"},
+                                         std::pair<QString, QByteArray>{"en", "Hello"}}) {
+            QFile subtitles(media + "/" + name + ".vtt");
+            made = made && subtitles.open(QIODevice::WriteOnly) &&
+                   subtitles.write("WEBVTT\n\n00:00:00.000 --> 00:00:00.900\n" + text + "\n") > 0;
+        }
         return made;
     }
 
@@ -259,6 +285,18 @@ private slots:
              << Format("combined", base + "combined.mp4", "mp4", "avc1", "mp4a.40.2",
                        CombinedHeight);
         QVERIFY(WriteDescription("clip", ClipTitle, clip));
+        // Subtitles named as YouTube names them, a cover, an artist and a chapter.
+        const auto track = [&](const QString& name) {
+            return QJsonArray{QJsonObject{{"ext", "vtt"}, {"url", base + name + ".vtt"}}};
+        };
+        QVERIFY(WriteDescription(
+            "extras", ExtrasTitle, clip,
+            {{"uploader", "Some Artist"},
+             {"subtitles", QJsonObject{{"de-DE", track("de")}, {"en", track("en")}}},
+             {"automatic_captions", QJsonObject{{"en", track("en")}, {"fr", track("en")}}},
+             {"thumbnails", QJsonArray{QJsonObject{{"url", base + "cover.jpg"}, {"id", "0"}}}},
+             {"chapters",
+              QJsonArray{QJsonObject{{"start_time", 0}, {"end_time", 1}, {"title", "Whole"}}}}}));
         QVERIFY(WriteDescription("combined", "Single file",
                                  {Format("combined", base + "combined.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
@@ -377,6 +415,128 @@ db.commit()
                  qPrintable(transcripts[0]));
         QCOMPARE(Files(folder), QStringList{file});
         QCOMPARE(Streams(folder + "/" + file), QStringList{"audio:" + codec});
+    }
+
+    // Subtitles end embedded in the video, in the languages chosen, with no file beside it.
+    // Automatic ones where asked for, and uploaded ones before them.
+    void subtitlesEndInTheVideo_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("English") << "en"
+                                 << "de_DE" << false << QStringList{"eng"};
+        QTest::newRow("English, automatic ones too") << "en"
+                                                     << "de_DE" << true << QStringList{"eng"};
+        // YouTube's "de-DE" too.
+        QTest::newRow("German window") << "window"
+                                       << "de_DE" << false << QStringList{"deu"};
+        QTest::newRow("French window: none uploaded") << "window"
+                                                      << "fr_FR" << false << QStringList();
+        QTest::newRow("French window, automatic ones too") << "window"
+                                                           << "fr_FR" << true << QStringList{"fra"};
+        QTest::newRow("every language") << "all"
+                                        << "de_DE" << false << QStringList{"deu", "eng"};
+    }
+    void subtitlesEndInTheVideo() {
+        QFETCH(QString, key);
+        QFETCH(QString, window);
+        QFETCH(bool, automatic);
+        QFETCH(QStringList, languages);
+        const QLocale locale;
+        QLocale::setDefault(QLocale(window));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(locale); });
+        const QString folder =
+            NewFolder(QStringLiteral("subtitles %1").arg(QTest::currentDataTag()));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        RememberedChoices::Values options;
+        options.subtitles = key;
+        options.automaticSubtitles = automatic;
+        m_form->findChild<DownloadOptions*>()->Restore(options);
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].contains("Done: 1 of 1 downloaded"), qPrintable(transcripts[0]));
+        const QString file = ExtrasTitle + "-extras.mp4";
+        QCOMPARE(Files(folder), QStringList{file});
+        QStringList embedded;
+        const QJsonArray streams = Probe(folder + "/" + file)["streams"].toArray();
+        for (const QJsonValue& stream : streams) {
+            if (stream["codec_type"].toString() == "subtitle")
+                embedded << stream["tags"]["language"].toString();
+        }
+        embedded.sort();
+        QCOMPARE(embedded, languages);
+    }
+
+    // Title, artist and cover end in the file of every type; in video, the chapters too.
+    void tagsAndCoverEndInTheFile_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("mp3") << 1 << "MP3-5-(best quality)"
+                             << "mp3";
+        QTest::newRow("m4a") << 1 << "AAC-5-(best quality)"
+                             << "m4a";
+        QTest::newRow("opus") << 1 << "OPUS-5-(best quality)"
+                              << "opus";
+        QTest::newRow("mp4") << 0 << "MP4-360-p"
+                             << "mp4";
+    }
+    void tagsAndCoverEndInTheFile() {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, extension);
+        const QString folder = NewFolder("tags " + extension);
+        QVERIFY(Choose(kind, label, folder));
+        RememberedChoices::Values options;
+        options.tags = true;
+        m_form->findChild<DownloadOptions*>()->Restore(options);
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].contains("Done: 1 of 1 downloaded"), qPrintable(transcripts[0]));
+        const QString file = ExtrasTitle + "-extras." + extension;
+        QCOMPARE(Files(folder), QStringList{file});
+        const QJsonObject probe = Probe(folder + "/" + file);
+        // Ogg keeps its tags with the stream, the others with the file.
+        QStringList titles{probe["format"]["tags"]["title"].toString()};
+        bool cover = false;
+        for (const QJsonValue& stream : probe["streams"].toArray()) {
+            titles << stream["tags"]["title"].toString();
+            cover = cover || stream["disposition"]["attached_pic"].toInt() == 1;
+        }
+        QVERIFY2(titles.contains(ExtrasTitle), qPrintable(titles.join(u'|')));
+        QVERIFY(cover);
+        if (kind == 0)
+            QCOMPARE(probe["chapters"].toArray().size(), 1);
+    }
+
+    // Without Python's mutagen, yt-dlp cannot put a cover into an opus file: the reason says
+    // what to install.
+    void missingMutagenIsExplained() {
+        const QString hidden = WorkPath(QStringLiteral("no-mutagen/mutagen"));
+        QVERIFY(QDir().mkpath(hidden));
+        QFile module(hidden + "/__init__.py");
+        QVERIFY(module.open(QIODevice::WriteOnly) &&
+                module.write("raise ImportError('hidden by the test')\n") > 0);
+        module.close();
+        const QByteArray pythonPath = qgetenv("PYTHONPATH");
+        qputenv("PYTHONPATH", QFileInfo(hidden).path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            if (pythonPath.isEmpty())
+                qunsetenv("PYTHONPATH");
+            else
+                qputenv("PYTHONPATH", pythonPath);
+        });
+        const QString folder = NewFolder(QStringLiteral("no mutagen"));
+        QVERIFY(Choose(1, QStringLiteral("OPUS-5-(best quality)"), folder));
+        RememberedChoices::Values options;
+        options.tags = true;
+        m_form->findChild<DownloadOptions*>()->Restore(options);
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].contains(u" \u2014 covers of m4a and opus files need Python's "
+                                         "mutagen: install python3-mutagen"_s),
+                 qPrintable(transcripts[0]));
     }
 
     void folderWithSpacesAndNonAsciiCharacters() {
