@@ -35,6 +35,8 @@ public:
     struct Choices : DownloadArguments::Request {
         using Request::Request;
         int pauseSeconds = 0; // before each address after the first
+        // Options > Other sites too (AddressCheck), read once at the batch's start.
+        bool otherSites = false;
     };
     using ChoicesSource = std::function<Choices()>;
 
@@ -90,11 +92,6 @@ public:
     CookiesSent Cookies() const { return m_cookiesSent; }
     // Why no cookies were sent, with what to do; empty for the other cases.
     static QString WithheldText(CookiesSent sent);
-
-    static bool IsValidUrl(const QString& text);
-    // The lines a batch walks in a list's text: an empty last line is not counted, an empty line
-    // elsewhere is.
-    static int CountLines(const QString& text);
 
     // The number of valid addresses.
     int Total() const { return m_total; }
@@ -163,6 +160,7 @@ private:
     const QStringList m_lines;
     const QString m_downloader;
     const ChoicesSource m_choices;
+    const bool m_otherSites; // the choice at the start: what counts as an address stays put
     QDate m_release;
     ProgramIdentity m_releaseOf; // the program that answered m_release
     ProgramIdentity m_asked;     // the program this batch asked itself
