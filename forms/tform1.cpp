@@ -153,8 +153,11 @@ TForm1::TForm1(QWidget* parent)
                             *this);
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);
-    // Addresses dropped on the list are added at its end.
+    // Addresses dropped on the list are added at its end, and so are copied ones when the person
+    // asked for them.
     ui->amemo->viewport()->installEventFilter(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TForm1::ClipboardChanged);
     m_downloads = new DownloadsModel(this);
     m_notifier = new DesktopNotifier(this);
     connect(m_notifier, &DesktopNotifier::Activated, this, [this] {
@@ -670,6 +673,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         NoteOtherSites(addresses);
     }
     return true;
+}
+
+void TForm1::ClipboardChanged() {
+    // What Quorvane copies itself (an address, the diagnostic report) is not the person's.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!m_options->CopiedAddresses() || clipboard->ownsClipboard())
+        return;
+    const QString copied = clipboard->text();
+    // As dropped ones: at the end, one a line; during a batch they are for the next one.
+    const QStringList added =
+        AddressCheck::NewAddresses(copied, AddressList::Lines(*ui->amemo), m_options->OtherSites());
+    if (!added.isEmpty())
+        AddressList::Add(*ui->amemo, added);
+    NoteOtherSites(AddressCheck::Lines(copied));
 }
 
 void TForm1::NoteOtherSites(const QStringList& lines) {

@@ -120,6 +120,9 @@ private:
     DownloadBatch::Choices CurrentChoices();
     void StartBatch(const QStringList& lines);
     void ShowInvalidLine(const QString& line);
+    // Options > Add copied addresses: the addresses in what the person copied, at the end of the
+    // list.
+    void ClipboardChanged();
     // Says which of the lines only Options > Other sites too would take, while it is off.
     void NoteOtherSites(const QStringList& lines);
     void DownloadStarting(int number, const QString& address);
