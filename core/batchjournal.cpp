@@ -1,5 +1,6 @@
 #include "batchjournal.h"
 
+#include "addresscheck.h"
 #include "downloadbatch.h"
 #include "statefolder.h"
 
@@ -40,7 +41,8 @@ std::optional<QStringList> Read(const QString& path) {
     for (const QJsonValue& address : journal.value(QStringLiteral("addresses")).toArray()) {
         if (!address.isString())
             return std::nullopt;
-        if (DownloadBatch::IsValidUrl(address.toString()))
+        // What a batch can have taken, Other sites too or not; putting back checks the option.
+        if (AddressCheck::Accepts(address.toString(), true))
             addresses << address.toString();
     }
     return addresses;

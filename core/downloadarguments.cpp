@@ -1,5 +1,6 @@
 #include "downloadarguments.h"
 
+#include "addresscheck.h"
 #include "downloadreport.h"
 
 #include <QDir>
@@ -81,9 +82,17 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
                      OutputPath(request.folder)};
     } else if (request.kind == QLatin1String("video")) {
         const QString height = AsciiLower(request.level);
-        const QString selector = QLatin1String("bestvideo[height<=") + height +
-                                 QLatin1String("][ext=mp4]+bestaudio[ext=m4a]/best[height<=") +
-                                 height + QLatin1Char(']');
+        QString selector = QLatin1String("bestvideo[height<=") + height +
+                           QLatin1String("][ext=mp4]+bestaudio[ext=m4a]/best[height<=") + height +
+                           QLatin1Char(']');
+        // Another site's address (Options > Other sites too) may offer a single file whose height
+        // yt-dlp does not know, or streams of other types: taken within the limit where it is
+        // known.
+        if (!AddressCheck::IsValidUrl(request.address)) {
+            selector += QLatin1String("/best[height<=?") + height +
+                        QLatin1String("]/bestvideo[height<=?") + height +
+                        QLatin1String("]+bestaudio");
+        }
         arguments = {QStringLiteral("-o"), OutputPath(request.folder), QStringLiteral("-f"),
                      selector};
     } else {

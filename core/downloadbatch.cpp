@@ -1,5 +1,6 @@
 #include "downloadbatch.h"
 
+#include "addresscheck.h"
 #include "cookiesfile.h"
 #include "downloadercheck.h"
 #include "downloadreport.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -29,7 +29,8 @@ DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSourc
     : QObject(parent)
     , m_lines(std::move(lines))
     , m_downloader(std::move(downloader))
-    , m_choices(std::move(choices)) {
+    , m_choices(std::move(choices))
+    , m_otherSites(m_choices().otherSites) {
     for (const QString& line : m_lines) {
         if (line.isEmpty()) {
             m_entryOfLine << -1;
@@ -37,7 +38,7 @@ DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSourc
         }
         Entry entry;
         entry.address = line;
-        if (IsValidUrl(line))
+        if (AddressCheck::Accepts(line, m_otherSites))
             ++m_total;
         else
             entry.state = State::Incorrect;
@@ -135,22 +136,6 @@ void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
     m_onFailure = std::move(failure);
 }
 
-bool DownloadBatch::IsValidUrl(const QString& text) {
-    // Scheme, a "www"-like prefix, the site label ("youtube" or "youtu.be"), ".com", then a
-    // path of at least one character. Only the start is anchored.
-    static const QRegularExpression pattern(
-        QStringLiteral("^(https?://)?(www.)?youtu(be|.be)?(\\.com)?/.+"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(text).hasMatch();
-}
-
-int DownloadBatch::CountLines(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    const int breaks = static_cast<int>(text.count(QLatin1Char('\n')));
-    return text.endsWith(QLatin1Char('\n')) ? breaks : breaks + 1;
-}
-
 QStringList DownloadBatch::Summary() const {
     QStringList summary{tr("Done: %1 of %2 downloaded").arg(m_downloaded).arg(m_total)};
     for (const Entry& entry : m_entries) {
@@ -233,7 +218,7 @@ void DownloadBatch::Step() {
         return;
     }
     const QString& line = m_lines.at(m_index);
-    if (!IsValidUrl(line)) {
+    if (!AddressCheck::Accepts(line, m_otherSites)) {
         m_waiting = true;
         emit InvalidLine(line);
         return;

@@ -35,6 +35,8 @@ public:
     struct Choices : DownloadArguments::Request {
         using Request::Request;
         int pauseSeconds = 0; // before each address after the first
+        // Options > Other sites too (AddressCheck), read once at the batch's start.
+        bool otherSites = false;
     };
     using ChoicesSource = std::function<Choices()>;
 
@@ -96,11 +98,6 @@ public:
     static QString ChoiceText(const DownloadArguments::Request& request, QDate release);
     // Which options the downloader was too old for, with what to do; empty when none.
     static QString LeftOutText(const QList<DownloadArguments::Option>& options);
-
-    static bool IsValidUrl(const QString& text);
-    // The lines a batch walks in a list's text: an empty last line is not counted, an empty line
-    // elsewhere is.
-    static int CountLines(const QString& text);
 
     // The number of valid addresses.
     int Total() const { return m_total; }
@@ -169,6 +166,7 @@ private:
     const QStringList m_lines;
     const QString m_downloader;
     const ChoicesSource m_choices;
+    const bool m_otherSites; // the choice at the start: what counts as an address stays put
     QDate m_release;
     ProgramIdentity m_releaseOf; // the program that answered m_release
     ProgramIdentity m_asked;     // the program this batch asked itself

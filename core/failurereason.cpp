@@ -26,6 +26,14 @@ const char* const UpdateHint = QT_TRANSLATE_NOOP(
     "FailureReason",
     "the downloader is probably out of date: update it (About > Update downloader)");
 const Cause Causes[] = {
+    // An address of another site (Options > Other sites too) that yt-dlp has no extractor for, and
+    // in whose page it found no video either.
+    {R"(Unsupported URL)",
+     QT_TRANSLATE_NOOP("FailureReason",
+                       "yt-dlp knows no video at this address: open the video's own page and copy "
+                       "its address, or update the downloader, which learns new sites (About > "
+                       "Update downloader)"),
+     CookieAdvice::No},
     {R"(No space left|Permission denied|Read-only file system)",
      QT_TRANSLATE_NOOP("FailureReason",
                        "check the folder: free space, and the right to write there"),

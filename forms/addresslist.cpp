@@ -1,6 +1,6 @@
 #include "addresslist.h"
 
-#include "downloadbatch.h"
+#include "addresscheck.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -11,7 +11,7 @@ QStringList AddressList::Lines(const QPlainTextEdit& list) {
     // Counted on the list's own lines: toPlainText() would also break a line at a line separator
     // (U+2028) inside it.
     const QTextDocument* document = list.document();
-    const int count = DownloadBatch::CountLines(
+    const int count = AddressCheck::CountLines(
         document->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
     QStringList lines;
     lines.reserve(count);

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "addresscheck.h"
 #include "addresslist.h"
 #include "cookiesfile.h"
 #include "desktopnotifier.h"
@@ -152,8 +153,11 @@ TForm1::TForm1(QWidget* parent)
                             *this);
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);
-    // Addresses dropped on the list are added at its end.
+    // Addresses dropped on the list are added at its end, and so are copied ones when the person
+    // asked for them.
     ui->amemo->viewport()->installEventFilter(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TForm1::ClipboardChanged);
     m_downloads = new DownloadsModel(this);
     m_notifier = new DesktopNotifier(this);
     connect(m_notifier, &DesktopNotifier::Activated, this, [this] {
@@ -193,10 +197,6 @@ QString TForm1::SpecialFolderPath() {
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir())
         return QDir::toNativeSeparators(QDir::homePath());
     return QDir::toNativeSeparators(desktop);
-}
-
-bool TForm1::IsValidUrl(const QString& text) {
-    return DownloadBatch::IsValidUrl(text);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -424,6 +424,7 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
     choices.subtitles = SubtitleChoice::Languages(m_options->Subtitles(), QLocale().name());
     choices.automaticSubtitles = m_options->AutomaticSubtitles();
     choices.tags = m_options->Tags();
+    choices.otherSites = m_options->OtherSites();
     return choices;
 }
 
@@ -493,6 +494,7 @@ void TForm1::StartBatch(const QStringList& lines) {
 }
 
 void TForm1::ShowInvalidLine(const QString& line) {
+    NoteOtherSites({line});
     // Opened rather than run in a loop of its own: the batch goes on when it is closed, and
     // nothing waits under it.
     auto* box = new QMessageBox(QMessageBox::Information, Title, tr("incorrect url ") + line,
@@ -608,8 +610,10 @@ void TForm1::MenuItem10Click() {
 
 void TForm1::MenuItem11Click() {
     const QStringList recovered = m_downloads->Recovered();
-    if (!recovered.isEmpty())
+    if (!recovered.isEmpty()) {
         AddressList::Add(*ui->amemo, recovered);
+        NoteOtherSites(recovered);
+    }
     m_downloads->ForgetRecovered();
     ui->MenuItem11->setEnabled(false);
 }
@@ -664,9 +668,39 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // the next one.
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
-    if (!drag)
+    if (!drag) {
         AddressList::Add(*ui->amemo, addresses);
+        NoteOtherSites(addresses);
+    }
     return true;
+}
+
+void TForm1::ClipboardChanged() {
+    // What Quorvane copies itself (an address, the diagnostic report) is not the person's.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!m_options->CopiedAddresses() || clipboard->ownsClipboard())
+        return;
+    const QString copied = clipboard->text();
+    // As dropped ones: at the end, one a line; during a batch they are for the next one.
+    const QStringList added =
+        AddressCheck::NewAddresses(copied, AddressList::Lines(*ui->amemo), m_options->OtherSites());
+    if (!added.isEmpty())
+        AddressList::Add(*ui->amemo, added);
+    NoteOtherSites(AddressCheck::Lines(copied));
+}
+
+void TForm1::NoteOtherSites(const QStringList& lines) {
+    if (m_options->OtherSites())
+        return;
+    QStringList others;
+    for (const QString& line : lines) {
+        if (AddressCheck::Judge(line, false) == AddressCheck::Verdict::OtherSite &&
+            !others.contains(line))
+            others << line;
+    }
+    if (!others.isEmpty())
+        m_console->AppendLine(
+            tr("Options > Other sites too would take %1.").arg(others.join(QStringLiteral(", "))));
 }
 
 void TForm1::CheckTools() {

@@ -62,7 +62,6 @@ public:
 
     // The user's Desktop folder; the home folder when the system has none.
     static QString SpecialFolderPath();
-    static bool IsValidUrl(const QString& text);
     static QString DefaultDownloader();
 
 public slots:
@@ -121,6 +120,11 @@ private:
     DownloadBatch::Choices CurrentChoices();
     void StartBatch(const QStringList& lines);
     void ShowInvalidLine(const QString& line);
+    // Options > Add copied addresses: the addresses in what the person copied, at the end of the
+    // list.
+    void ClipboardChanged();
+    // Says which of the lines only Options > Other sites too would take, while it is off.
+    void NoteOtherSites(const QStringList& lines);
     void DownloadStarting(int number, const QString& address);
     void Pausing(int seconds);
     // The release of the downloader batches run, when it is the program that answered.

@@ -30,6 +30,8 @@ TEST_PACKAGES+=(fonts-wqy-microhei)
 TEST_PACKAGES+=(desktop-file-utils appstream)
 # ... and a session bus of their own for the desktop notification.
 TEST_PACKAGES+=(dbus-daemon)
+# ... and an X server of their own with a program that owns its clipboard, for copied addresses.
+TEST_PACKAGES+=(xvfb xclip)
 # What scripts/fuzz needs besides the build: clang with libFuzzer and its sanitizer runtimes, and
 # llvm-symbolizer on the search path, where the sanitizers look for it, for readable reports. The
 # unversioned names stand for each release's own clang (14 on Debian 12, 19 on Debian 13).

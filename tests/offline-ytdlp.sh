@@ -2,7 +2,9 @@
 # Test-only downloader: runs the real yt-dlp with the arguments Quorvane passed, except that the
 # video address at the end is replaced by an offline description of that video, so that no site
 # is contacted. The description is QV_OFFLINE_INFO_DIR/<last part of the address>.json; its formats
-# point at a server on this machine.
+# point at a server on this machine. An address on 127.0.0.1 that has no description goes to yt-dlp
+# as it is, as another site's address would: yt-dlp's own extractors (the generic one for a media
+# file or a page) then read it from the test's server.
 #
 # Asked `--version`, it answers with today's date, as a current yt-dlp would (Quorvane then gives
 # it every option it offers; --js-runtimes, which the yt-dlp of the system may not know, is left
@@ -19,9 +21,13 @@ if (($# == 0)) || [[ -z ${QV_OFFLINE_INFO_DIR:-} ]]; then
 fi
 address=${!#}
 info=$QV_OFFLINE_INFO_DIR/${address##*/}.json
+source=(--load-info-json "$info")
 if [[ ! -f $info ]]; then
-    echo "offline-ytdlp: no description of $address at $info" >&2
-    exit 2
+    if [[ $address != http://127.0.0.1:* ]]; then
+        echo "offline-ytdlp: no description of $address at $info" >&2
+        exit 2
+    fi
+    source=("$address")
 fi
 
 arguments=()
@@ -36,4 +42,4 @@ while (($# > 0)); do
 done
 
 # No user or system configuration, no cache, and no proxy between us and 127.0.0.1.
-exec yt-dlp --ignore-config --no-cache-dir --proxy "" "${arguments[@]}" --load-info-json "$info"
+exec yt-dlp --ignore-config --no-cache-dir --proxy "" "${arguments[@]}" "${source[@]}"

@@ -23,13 +23,16 @@ class TestBatchJournal : public QObject {
 private slots:
     void init() { QDir(BatchJournal::Folder()).removeRecursively(); }
 
-    // As a crash leaves it: the journal, and a lock whose Quorvane is gone (none at all here).
+    // As a crash leaves it: the journal, and a lock whose Quorvane is gone (none at all here). An
+    // address of another site comes back too: the batch that left it had Other sites too.
     void unfinishedAddressesComeBackOnce() {
         const QByteArray journal = "{\"quorvane-journal\":1,\"addresses\":[\"https://youtu.be/a\","
-                                   "\"not an address\",\"https://youtu.be/b\"]}";
+                                   "\"not an address\",\"https://example.org/v/1\","
+                                   "\"https://youtu.be/b\"]}";
         QVERIFY(Write("4242-0000beef.json", journal));
         const BatchJournal::Recovered recovered = BatchJournal::Recover();
-        QCOMPARE(recovered.addresses, (QStringList{"https://youtu.be/a", "https://youtu.be/b"}));
+        QCOMPARE(recovered.addresses, (QStringList{"https://youtu.be/a", "https://example.org/v/1",
+                                                   "https://youtu.be/b"}));
         QCOMPARE(recovered.unreadable, QStringList());
         QCOMPARE(BatchJournal::Recover().addresses, QStringList());
     }

@@ -55,6 +55,34 @@ private slots:
             arguments);
     }
 
+    // Options > Other sites too: another site's address may offer one file of a height yt-dlp
+    // does not know, or streams of other types; the limit holds where the height is known. Audio
+    // and the pattern's addresses keep their arguments.
+    void otherSitesVideoTakesWhatTheLimitAllows_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("format");
+        const QString other = QStringLiteral("https://media.example.org/clip.mp4");
+        QTest::newRow("another site, video")
+            << other << "video"
+            << QStringList{"-f", Selector("720") + "/best[height<=?720]/bestvideo[height<=?720]"
+                                                   "+bestaudio"};
+        QTest::newRow("the pattern's, video")
+            << Address << "video" << QStringList{"-f", Selector("720")};
+        QTest::newRow("another site, audio") << other << "audio" << QStringList();
+    }
+    void otherSitesVideoTakesWhatTheLimitAllows() {
+        QFETCH(QString, address);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, format);
+        const QStringList arguments =
+            DownloadArguments::Build({kind, kind == "video" ? "MP4" : "MP3",
+                                      kind == "video" ? "720" : "5", Folder, address});
+        const qsizetype f = arguments.indexOf("-f");
+        QCOMPARE(f < 0 ? QStringList() : arguments.mid(f, 2), format);
+        QCOMPARE(arguments.constLast(), address);
+    }
+
     void unknownKindGivesNothing() {
         QCOMPARE(DownloadArguments::Build({"subtitles", "MP4", "720", Folder, Address}),
                  QStringList());

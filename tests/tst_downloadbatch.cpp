@@ -229,6 +229,29 @@ private slots:
         QVERIFY(!outcome.stopped);
     }
 
+    // Other sites too, as it was when the batch started: another site's address is downloaded
+    // with it, and is no address without it, however the choice changes meanwhile.
+    void otherSitesAsAtTheStart_data() {
+        QTest::addColumn<bool>("otherSites");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void otherSitesAsAtTheStart() {
+        QFETCH(bool, otherSites);
+        DownloadBatch::Choices choices = Video720;
+        choices.otherSites = otherSites;
+        const QString other = QStringLiteral("https://media.example.org/v.mp4");
+        DownloadBatch batch({other, "https://youtu.be/ok", "media.example.org/v.mp4"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        choices.otherSites = !otherSites;
+        QCOMPARE(batch.Total(), otherSites ? 2 : 1);
+        const Outcome outcome = Run(batch);
+        QCOMPARE(outcome.invalid, otherSites ? QStringList{"media.example.org/v.mp4"}
+                                             : (QStringList{other, "media.example.org/v.mp4"}));
+        QCOMPARE(outcome.summary.constFirst(),
+                 otherSites ? "Done: 2 of 2 downloaded" : "Done: 1 of 1 downloaded");
+    }
+
     // A failure is summed up in the downloader's own words, with a hint for a known cause.
     void failureGivesTheDownloadersReason() {
         qputenv("QV_FAKE_SCRIPT",

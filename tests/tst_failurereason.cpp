@@ -143,6 +143,15 @@ private slots:
             << "unable to write data: [Errno 28] No space left on device" << folder << 0;
         QTest::newRow("permission")
             << "unable to open for writing: [Errno 13] Permission denied" << folder << 0;
+        const QString unsupported = QStringLiteral(
+            "yt-dlp knows no video at this address: open the video's own page and copy its "
+            "address, or update the downloader, which learns new sites (About > Update "
+            "downloader)");
+        QTest::newRow("unsupported")
+            << "Unsupported URL: https://example.org/about" << unsupported << 0;
+        // The address names what another cause would match; what yt-dlp says of it counts.
+        QTest::newRow("unsupported, an address with words of another cause")
+            << "Unsupported URL: https://example.org/Private-video-404" << unsupported << 1;
         QTest::newRow("unknown") << "Requested format is not available"
                                  << "" << 0;
     }

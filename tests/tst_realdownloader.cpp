@@ -102,6 +102,7 @@ class TestRealDownloader : public QObject {
 
     QTemporaryDir m_work;
     QProcess m_server;
+    QString m_base; // of the server
     std::unique_ptr<TForm1> m_form;
     // The console text of each address of the last batch: the console is emptied at each start.
     QStringList m_transcripts;
@@ -272,8 +273,15 @@ private slots:
         const QString media = WorkPath(QStringLiteral("media"));
         QVERIFY(QDir().mkpath(media) && QDir().mkpath(WorkPath(QStringLiteral("info"))));
         QVERIFY(MakeMedia(media));
+        // A page without a video, as another site's page may be.
+        QFile page(media + "/page.html");
+        QVERIFY(page.open(QIODevice::WriteOnly) &&
+                page.write("<html><head><title>No video</title></head><body>Text.</body></html>") >
+                    0);
+        page.close();
         const QString base = StartServer(media);
         QVERIFY(!base.isEmpty());
+        m_base = base;
 
         QJsonArray clip;
         for (int height : VideoHeights)
@@ -757,6 +765,58 @@ db.commit()
                      transcripts[0].endsWith(u" \u2014 wait a while, or set a pause (Options > "
                                              u"Pause between downloads)\n"_s),
                  qPrintable(transcripts[0]));
+    }
+
+    // Options > Other sites too: a media file's own address (here one with no description, which
+    // the stand-in hands to yt-dlp as it is) goes through yt-dlp's generic extractor, as video
+    // within the quality's limit and as audio.
+    void otherSitesTooTakesADirectMediaAddress_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("streams");
+        QTest::newRow("video") << 0 << "MP4-720-p"
+                               << "combined-combined.mp4"
+                               << QStringList{"audio:aac",
+                                              "video:" + QString::number(CombinedHeight)};
+        QTest::newRow("audio") << 1 << "MP3-5-(best quality)"
+                               << "combined-combined.mp3" << QStringList{"audio:mp3"};
+    }
+    void otherSitesTooTakesADirectMediaAddress() {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, file);
+        QFETCH(QStringList, streams);
+        QAction* otherSites = Child<QAction>("MenuItem14");
+        otherSites->trigger();
+        QVERIFY(otherSites->isChecked());
+        const QString folder = NewFolder("other site " + label);
+        QVERIFY(Choose(kind, label, folder));
+        const QString address = m_base + "combined.mp4";
+        const QStringList transcripts = RunBatch(address);
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].contains("[generic]"), qPrintable(transcripts[0]));
+        QVERIFY2(transcripts[0].endsWith("Done: 1 of 1 downloaded\n" + address + ": " + folder +
+                                         "/" + file + "\n"),
+                 qPrintable(transcripts[0]));
+        QCOMPARE(Files(folder), QStringList{file});
+        QCOMPARE(Streams(folder + "/" + file), streams);
+    }
+
+    // A page yt-dlp finds no video in: the summary says what to do.
+    void unsupportedAddressIsExplained() {
+        Child<QAction>("MenuItem14")->trigger();
+        const QString folder = NewFolder(QStringLiteral("unsupported"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(m_base + "page.html");
+        QCOMPARE(transcripts.size(), 1);
+        QVERIFY2(transcripts[0].contains("ERROR: Unsupported URL: " + m_base + "page.html") &&
+                     transcripts[0].endsWith(
+                         u" \u2014 yt-dlp knows no video at this address: open the video's own "
+                         u"page and copy its address, or update the downloader, which learns new "
+                         u"sites (About > Update downloader)\n"_s),
+                 qPrintable(transcripts[0]));
+        QCOMPARE(Files(folder), QStringList());
     }
 
     // A file yt-dlp finds already there is the address's file all the same; one that is gone after

@@ -90,53 +90,6 @@ private slots:
         QCOMPARE(quality->currentIndex(), 0);
     }
 
-    void addressCheck_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("full watch address")
-            << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << true;
-        QTest::newRow("http") << "http://www.youtube.com/watch?v=a" << true;
-        QTest::newRow("no scheme") << "www.youtube.com/watch?v=a" << true;
-        QTest::newRow("bare host") << "youtube.com/watch?v=a" << true;
-        QTest::newRow("short link") << "https://youtu.be/a" << true;
-        QTest::newRow("short link, no scheme") << "youtu.be/x" << true;
-        QTest::newRow("text after the path") << "https://youtu.be/a?t=10 trailing words" << true;
-        QTest::newRow("any character after www") << "https://wwwXyoutube.com/a" << true;
-        QTest::newRow("mobile host") << "https://m.youtube.com/watch?v=a" << false;
-        QTest::newRow("scheme in capitals") << "HTTPS://www.youtube.com/watch?v=a" << false;
-        QTest::newRow("host in capitals") << "https://www.YouTube.com/watch?v=a" << false;
-        QTest::newRow("leading space") << " https://youtu.be/a" << false;
-        QTest::newRow("two w") << "ww.youtube.com/a" << false;
-        QTest::newRow("four w") << "wwww.youtube.com/a" << false;
-        QTest::newRow("stops after slash") << "https://www.youtube.com/" << false;
-        QTest::newRow("short link stops after slash") << "youtu.be/" << false;
-        QTest::newRow("no slash") << "https://youtu.be" << false;
-        QTest::newRow("other site") << "https://vimeo.com/123" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("line break after slash") << "youtu.be/\n" << true;
-    }
-    void addressCheck() {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        QCOMPARE(TForm1::IsValidUrl(text), valid);
-    }
-
-    void lineCount_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("one") << "a" << 1;
-        QTest::newRow("two, last line empty") << "a\nb\n" << 2;
-        QTest::newRow("empty line inside") << "a\n\nb" << 3;
-        QTest::newRow("only a line break") << "\n" << 1;
-        QTest::newRow("two empty lines at the end") << "a\n\n" << 2;
-    }
-    void lineCount() {
-        QFETCH(QString, text);
-        QFETCH(int, lines);
-        QCOMPARE(DownloadBatch::CountLines(text), lines);
-    }
-
     // What the window's choices give the downloader (every choice and option:
     // tst_downloadarguments).
     void downloaderArguments_data() {
@@ -186,6 +139,31 @@ private slots:
         QCOMPARE(Calls().size(), 2);
         QCOMPARE(Calls()[0].last(), QStringLiteral("https://youtu.be/a"));
         QCOMPARE(Calls()[1].last(), QStringLiteral("youtu.be/b"));
+    }
+
+    // Options > Other sites too: off, another site's address gets the box as any line the
+    // pattern refuses, and the console says at that moment what would take it; on, it goes to
+    // the downloader, which decides.
+    void otherSitesToo() {
+        auto* otherSites = Child<QAction>("MenuItem14");
+        QVERIFY(!otherSites->isChecked());
+        const QString other = QStringLiteral("https://vimeo.com/1");
+        const QString note = "Options > Other sites too would take " + other + ".";
+        QCOMPARE(RunBatch(other + "\nnot an address"),
+                 (QStringList{"incorrect url " + other, "incorrect url not an address"}));
+        QVERIFY(Calls().isEmpty());
+        QCOMPARE(Console().count(note), 1);
+
+        QFile::remove(RecordPath());
+        otherSites->trigger();
+        QVERIFY(otherSites->isChecked());
+        QCOMPARE(RunBatch(other + "\nhttp://127.0.0.1:8080/clip.mp4\nnot an address"),
+                 QStringList{"incorrect url not an address"});
+        QCOMPARE(Calls().size(), 2);
+        QCOMPARE(Calls()[0].last(), other);
+        QCOMPARE(Calls()[1].last(), QStringLiteral("http://127.0.0.1:8080/clip.mp4"));
+        QVERIFY(!Console().contains("Other sites too"));
+        QVERIFY(Console().contains("Done: 2 of 2 downloaded"));
     }
 
     void emptyListDoesNothing() {
@@ -1244,6 +1222,42 @@ private slots:
         QCOMPARE(Calls().size(), 1);
         QCOMPARE(list->toPlainText(),
                  QStringLiteral("https://youtu.be/a\nhttps://youtu.be/later\n"));
+    }
+
+    // With Options > Other sites too off, what is put back or dropped goes into the list as it
+    // is, and the console names what only that option would take.
+    void otherSitesNoteForPutBackAndDrops() {
+        auto* list = Child<QPlainTextEdit>("amemo");
+        list->clear();
+        m_form->Downloads().AddRecovered({"https://youtu.be/a", "https://example.org/v/1"});
+        m_form->MenuItem11Click();
+        QCOMPARE(list->toPlainText(),
+                 QStringLiteral("https://youtu.be/a\nhttps://example.org/v/1\n"));
+        QCOMPARE(Console().count("Options > Other sites too would take https://example.org/v/1.\n"),
+                 1);
+
+        const auto drop = [&](const QString& text) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at = list->viewport()->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(list->viewport(), &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(list->viewport(), &dropped);
+            QVERIFY(dropped.isAccepted());
+        };
+        drop(QStringLiteral("https://youtu.be/c\nhttps://example.org/v/2\nhello\n"));
+        QVERIFY(
+            list->toPlainText().endsWith("https://youtu.be/c\nhttps://example.org/v/2\nhello\n"));
+        QCOMPARE(Console().count("Options > Other sites too would take https://example.org/v/2.\n"),
+                 1);
+        QVERIFY(!Console().contains("take https://youtu.be"));
+
+        // On, nothing needs saying.
+        Child<QAction>("MenuItem14")->trigger();
+        drop(QStringLiteral("https://example.org/v/3"));
+        QVERIFY(list->toPlainText().endsWith("https://example.org/v/3\n"));
+        QVERIFY(!Console().contains("v/3"));
     }
 
     // After a batch with addresses that failed, were stopped or were not started, one command

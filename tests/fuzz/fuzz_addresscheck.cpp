@@ -1,7 +1,7 @@
 // The address check agrees with an independent matcher of the same pattern. Both see the text as
 // the same sequence of code points: the check as UTF-16, the matcher as UTF-32 in a std::wregex.
 
-#include "downloadbatch.h"
+#include "addresscheck.h"
 #include "fuzzcheck.h"
 
 #include <regex>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = FuzzText(std::string(reinterpret_cast<const char*>(data), size));
     const bool expected =
         std::regex_search(text.toStdWString(), Reference(), std::regex_constants::match_continuous);
-    const bool valid = DownloadBatch::IsValidUrl(text);
+    const bool valid = AddressCheck::IsValidUrl(text);
     if (valid != expected) {
         FuzzFail("the address check agrees with the reference matcher",
                  {{"text", text},
