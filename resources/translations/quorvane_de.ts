@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>Es werden keine Cookies gesendet: Der Downloader hat seine Version nicht genannt, und nur yt-dlp %1 oder neuer gibt Cookies ausschließlich an ihre eigene Website weiter. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>Untertitel in jeder Sprache</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>Untertitel %1, auch automatische</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>Untertitel %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>Titel und Cover</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>Optionen &gt; Untertitel</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>Untertitel &gt; Auch automatische</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>Optionen &gt; Titel, Interpret und Cover in der Datei</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>Weggelassen, da dieses yt-dlp dafür zu alt ist: %1. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -394,6 +426,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1; oder, falls das Video eine Anmeldung erfordert: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>yt-dlp kennt unter dieser Adresse kein Video: Öffnen Sie die eigene Seite des Videos und kopieren Sie deren Adresse, oder aktualisieren Sie den Downloader, der neue Websites dazulernt (Info &gt; Downloader aktualisieren)</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>Cover in m4a- und opus-Dateien brauchen Pythons mutagen: python3-mutagen installieren oder Optionen &gt; Titel, Interpret und Cover in der Datei ausschalten</translation>
     </message>
 </context>
 <context>
@@ -807,6 +847,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>&amp;Titel, Interpret und Cover in der Datei</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>Optionen &gt; Auch andere Websites würde %1 annehmen.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>No se envían cookies: el descargador no indicó su versión, y solo yt-dlp %1 o posterior envía las cookies únicamente a su propio sitio. Acerca de &gt; Actualizar descargador obtiene uno actual.</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>subtítulos en todos los idiomas</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>subtítulos %1, también automáticos</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>subtítulos %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>título y portada</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>Opciones &gt; Subtítulos</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>Subtítulos &gt; También los automáticos</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>Opciones &gt; Título, artista y portada en el archivo</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>Omitido, porque este yt-dlp es demasiado antiguo para ello: %1. Acerca de &gt; Actualizar descargador trae uno actual.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -394,6 +426,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1; o, si el vídeo requiere haber iniciado sesión: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>yt-dlp no conoce ningún vídeo en esta dirección: abra la página propia del vídeo y copie su dirección, o actualice el descargador, que aprende sitios nuevos (Acerca de &gt; Actualizar descargador)</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>las portadas de archivos m4a y opus necesitan mutagen de Python: instale python3-mutagen o desactive Opciones &gt; Título, artista y portada en el archivo</translation>
     </message>
 </context>
 <context>
@@ -807,6 +847,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>&amp;Título, artista y portada en el archivo</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>Opciones &gt; Otros sitios también aceptaría %1.</translation>
     </message>
 </context>
 <context>

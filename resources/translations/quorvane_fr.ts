@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>Aucun cookie n&apos;est envoyé&#xa0;: le téléchargeur n&apos;a pas indiqué sa version, et seul yt-dlp %1 ou plus récent réserve les cookies à leur propre site. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>sous-titres dans toutes les langues</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>sous-titres %1, automatiques aussi</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>sous-titres %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>titre et pochette</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>Options &gt; Sous-titres</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>Sous-titres &gt; Automatiques aussi</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>Options &gt; Titre, artiste et pochette dans le fichier</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>Laissé de côté, car ce yt-dlp est trop ancien pour cela : %1. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -394,6 +426,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1&#xa0;; ou, si la vidéo exige d&apos;être connecté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>yt-dlp ne connaît aucune vidéo à cette adresse : ouvrez la page propre de la vidéo et copiez son adresse, ou mettez à jour le téléchargeur, qui apprend de nouveaux sites (À propos &gt; Mettre à jour le téléchargeur)</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>les pochettes des fichiers m4a et opus nécessitent mutagen de Python : installez python3-mutagen, ou désactivez Options &gt; Titre, artiste et pochette dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -807,6 +847,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>&amp;Titre, artiste et pochette dans le fichier</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>Options &gt; Autres sites aussi accepterait %1.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>Nenhum cookie é enviado: o downloader não informou sua versão, e somente o yt-dlp %1 ou mais recente mantém os cookies no próprio site deles. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>legendas em todos os idiomas</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>legendas %1, também automáticas</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>legendas %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>título e capa</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>Opções &gt; Legendas</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>Legendas &gt; Também as automáticas</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>Opções &gt; Título, artista e capa no arquivo</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>Deixado de fora, pois este yt-dlp é antigo demais para isso: %1. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -394,6 +426,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1; ou, se o vídeo exigir login: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>o yt-dlp não conhece nenhum vídeo neste endereço: abra a página do próprio vídeo e copie o endereço dela, ou atualize o downloader, que aprende sites novos (Ajuda &gt; Atualizar o downloader)</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>capas de arquivos m4a e opus precisam do mutagen do Python: instale python3-mutagen ou desative Opções &gt; Título, artista e capa no arquivo</translation>
     </message>
 </context>
 <context>
@@ -807,6 +847,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>&amp;Título, artista e capa no arquivo</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>Opções &gt; Outros sites também aceitaria %1.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>Файлы cookie не отправляются: загрузчик не сообщил свою версию, а только yt-dlp %1 или новее отправляет cookie лишь на их собственный сайт. Справка &gt; Обновить загрузчик установит актуальный.</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>субтитры на всех языках</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>субтитры %1, также автоматические</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>субтитры %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>название и обложка</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>Настройки &gt; Субтитры</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>Субтитры &gt; Также автоматические</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>Настройки &gt; Название, исполнитель и обложка в файле</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>Пропущено, так как этот yt-dlp слишком стар для этого: %1. Справка &gt; Обновить загрузчик установит актуальный.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -396,6 +428,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1; или, если для видео нужно войти в аккаунт: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>yt-dlp не знает видео по этому адресу: откройте страницу самого видео и скопируйте её адрес или обновите загрузчик, который осваивает новые сайты (Справка &gt; Обновить загрузчик)</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>для обложек в файлах m4a и opus нужен mutagen для Python: установите python3-mutagen или отключите Настройки &gt; Название, исполнитель и обложка в файле</translation>
     </message>
 </context>
 <context>
@@ -812,6 +852,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>&amp;Название, исполнитель и обложка в файле</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>Настройки &gt; Другие сайты тоже принял бы %1.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,38 @@
         <source>No cookies are sent: the downloader did not tell which version it is, and only yt-dlp %1 or later keeps cookies to their own site. About &gt; Update downloader brings a current one.</source>
         <translation>不会发送 Cookie：下载器未告知其版本，而只有 yt-dlp %1 或更高版本才会将 Cookie 仅发送给其所属网站。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
     </message>
+    <message>
+        <source>subtitles in every language</source>
+        <translation>所有语言的字幕</translation>
+    </message>
+    <message>
+        <source>subtitles %1, automatic ones too</source>
+        <translation>字幕 %1，也包括自动字幕</translation>
+    </message>
+    <message>
+        <source>subtitles %1</source>
+        <translation>字幕 %1</translation>
+    </message>
+    <message>
+        <source>title and cover</source>
+        <translation>标题和封面</translation>
+    </message>
+    <message>
+        <source>Options &gt; Subtitles</source>
+        <translation>选项 &gt; 字幕</translation>
+    </message>
+    <message>
+        <source>Subtitles &gt; Also automatic ones</source>
+        <translation>字幕 &gt; 也包括自动字幕</translation>
+    </message>
+    <message>
+        <source>Options &gt; Title, artist and cover in the file</source>
+        <translation>选项 &gt; 在文件中写入标题、艺术家和封面</translation>
+    </message>
+    <message>
+        <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
+        <translation>已略过，因为此 yt-dlp 版本太旧，不支持：%1。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -392,6 +424,14 @@
     <message>
         <source>%1; or, if the video needs you signed in: %2</source>
         <translation>%1；或者，如果该视频需要登录：%2</translation>
+    </message>
+    <message>
+        <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
+        <translation>yt-dlp 在此地址找不到已知的视频：请打开视频本身的页面并复制其地址，或更新下载器，新版本会支持更多网站（帮助 &gt; 更新下载器）</translation>
+    </message>
+    <message>
+        <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
+        <translation>m4a 和 opus 文件的封面需要 Python 的 mutagen：请安装 python3-mutagen，或关闭“选项 &gt; 在文件中写入标题、艺术家和封面”</translation>
     </message>
 </context>
 <context>
@@ -802,6 +842,10 @@
     <message>
         <source>&amp;Title, artist and cover in the file</source>
         <translation>在文件中写入标题、艺术家和封面(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Options &gt; Other sites too would take %1.</source>
+        <translation>开启“选项 &gt; 也接受其他网站”后即可接受 %1。</translation>
     </message>
 </context>
 <context>
