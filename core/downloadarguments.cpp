@@ -45,6 +45,8 @@ bool Asks(const DownloadArguments::Request& request, DownloadArguments::Option o
         return Video(request) && !request.subtitles.isEmpty() && request.automaticSubtitles;
     case DownloadArguments::Option::Tags:
         return request.tags;
+    case DownloadArguments::Option::OpusCover:
+        return DownloadArguments::NeedsMutagen(request);
     }
     return false;
 }
@@ -56,6 +58,7 @@ bool Known(DownloadArguments::Option option, QDate release) {
     case DownloadArguments::Option::AutomaticSubtitles:
         return Knows(release, NoKeepSubsSince);
     case DownloadArguments::Option::Tags:
+    case DownloadArguments::Option::OpusCover:
         return Knows(release, EmbedMetadataSince);
     }
     return false;
@@ -127,7 +130,10 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
                   << request.subtitles;
     }
     if (Gives(request, Option::Tags, release)) {
-        arguments << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail");
+        arguments << QStringLiteral("--embed-metadata");
+        // Without mutagen the cover of an opus file would fail the whole download.
+        if (request.mutagen || !NeedsMutagen(request))
+            arguments << QStringLiteral("--embed-thumbnail");
         if (Video(request) && Knows(release, EmbedChaptersSince))
             arguments << QStringLiteral("--embed-chapters");
     }
@@ -148,7 +154,14 @@ QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& reque
         if (Asks(request, option) && !Known(option, release))
             left << option;
     }
+    if (Gives(request, Option::Tags, release) && NeedsMutagen(request) && !request.mutagen)
+        left << Option::OpusCover;
     return left;
+}
+
+bool DownloadArguments::NeedsMutagen(const Request& request) {
+    return request.tags && request.kind == QLatin1String("audio") &&
+           AsciiLower(request.format) == QLatin1String("opus");
 }
 
 const QDate DownloadArguments::CookiesSafeSince(2023, 7, 6);

@@ -42,6 +42,9 @@ public:
         bool automaticSubtitles = false; // automatic subtitles too, for one language
         bool tags = false;      // title, artist and cover in the file (and chapters in video)
         int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
+        // Whether the downloader's Python has mutagen, which covers of opus files need; only
+        // false when it is known to lack it.
+        bool mutagen = true;
     };
 
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"
@@ -52,9 +55,9 @@ public:
     // release known to keep them (TakesCookies).
     static QStringList Build(const Request& request, QDate release = {});
     // The options a person may add, as far as one can be left out for an old downloader.
-    enum class Option { Subtitles, AutomaticSubtitles, Tags };
-    // Those the request asks for that a downloader of that release does not know, and that Build
-    // therefore leaves out.
+    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover };
+    // Those the request asks for that a downloader of that release does not know (or, for the
+    // cover of an opus file, cannot do without mutagen), and that Build therefore leaves out.
     static QList<Option> LeftOut(const Request& request, QDate release);
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
@@ -75,4 +78,7 @@ public:
     static const QDate CookiesSafeSince;
     // Whether a downloader of that release reports what it made (--print-to-file).
     static bool Reports(QDate release);
+    // Whether the request asks for a cover in an opus file, which the downloader writes with
+    // mutagen alone.
+    static bool NeedsMutagen(const Request& request);
 };

@@ -104,13 +104,13 @@ QString DownloadBatch::ChoiceText(const DownloadArguments::Request& request, QDa
             parts << tr("subtitles %1").arg(language);
     }
     if (request.tags && given(DownloadArguments::Option::Tags))
-        parts << tr("title and cover");
+        parts << (given(DownloadArguments::Option::OpusCover) ? tr("title and cover")
+                                                              : tr("title, no cover"));
     return parts.join(QStringLiteral(", "));
 }
 
-QString DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& options) {
-    if (options.isEmpty())
-        return {};
+QStringList DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& options) {
+    QStringList lines;
     QStringList names;
     for (DownloadArguments::Option option : options) {
         switch (option) {
@@ -123,11 +123,17 @@ QString DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& optio
         case DownloadArguments::Option::Tags:
             names << tr("Options > Title, artist and cover in the file");
             break;
+        case DownloadArguments::Option::OpusCover:
+            lines << tr("Opus files got their title and artist but no cover: the downloader's "
+                        "Python lacks mutagen. Install python3-mutagen.");
+            break;
         }
     }
-    return tr("Left out, as this yt-dlp is too old for it: %1. About > Update downloader brings "
-              "a current one.")
-        .arg(names.join(QStringLiteral("; ")));
+    if (!names.isEmpty())
+        lines.prepend(tr("Left out, as this yt-dlp is too old for it: %1. About > Update "
+                         "downloader brings a current one.")
+                          .arg(names.join(QStringLiteral("; "))));
+    return lines;
 }
 
 void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
@@ -155,8 +161,7 @@ QStringList DownloadBatch::Summary() const {
     }
     if (m_cookiesWithheld != CookiesSent::NotChosen)
         summary << WithheldText(m_cookiesWithheld);
-    if (!m_leftOut.isEmpty())
-        summary << LeftOutText(m_leftOut);
+    summary << LeftOutText(m_leftOut);
     return summary;
 }
 
@@ -223,7 +228,8 @@ void DownloadBatch::Step() {
         emit InvalidLine(line);
         return;
     }
-    const Choices choices = m_choices();
+    Choices choices = m_choices();
+    choices.mutagen = m_mutagen;
     if (!Pause(choices) && KnowsDownloader(choices))
         DownloadOne(line, choices);
 }
@@ -243,21 +249,42 @@ DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) con
 bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     if (m_versionCheck)
         return false; // still asking
-    if (choices.cookiesFromBrowser.isEmpty() && choices.cookiesFile.isEmpty())
-        return true;
     const ProgramIdentity program = ProgramIdentity::Of(m_downloader);
     // A downloader that is not there fails the address with the reason; one asked once in this
     // batch is not asked again.
-    if (!program.IsValid() || program == m_releaseOf || program == m_asked)
+    if (!program.IsValid())
         return true;
-    m_asked = program;
-    m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
-    connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
-            &DownloadBatch::DownloaderAnswered);
-    emit AskingDownloader();
-    if (m_versionCheck) // not stopped by a handler of the signal
+    const bool cookies = !choices.cookiesFromBrowser.isEmpty() || !choices.cookiesFile.isEmpty();
+    if (cookies && program != m_releaseOf && program != m_asked) {
+        m_asked = program;
+        m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
+        connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
+                &DownloadBatch::DownloaderAnswered);
+        emit AskingDownloader();
+        if (m_versionCheck) // not stopped by a handler of the signal
+            m_versionCheck->Start();
+        return false;
+    }
+    // Whether its Python has mutagen: a second's question, so that an opus file without its
+    // cover is said once rather than every such address failing at its end.
+    if (DownloadArguments::NeedsMutagen(choices) && program != m_librariesOf) {
+        m_librariesOf = program;
+        m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
+        m_versionCheck->AskLibraries();
+        connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
+                &DownloadBatch::LibrariesAnswered);
         m_versionCheck->Start();
-    return false;
+        return false;
+    }
+    return true;
+}
+
+void DownloadBatch::LibrariesAnswered() {
+    DownloaderCheck* check = m_versionCheck.release(); // still emitting its signal
+    check->deleteLater();
+    // Only a downloader known to lack it is spared the cover.
+    m_mutagen = !check->LibrariesKnown() || check->Libraries().contains(QLatin1String("mutagen"));
+    ScheduleStep();
 }
 
 void DownloadBatch::DownloaderAnswered() {

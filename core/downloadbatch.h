@@ -96,8 +96,9 @@ public:
     // What the row shows of how an address is downloaded: the kind, the quality, and the options
     // given that change what lands.
     static QString ChoiceText(const DownloadArguments::Request& request, QDate release);
-    // Which options the downloader was too old for, with what to do; empty when none.
-    static QString LeftOutText(const QList<DownloadArguments::Option>& options);
+    // Which options the downloader was too old for (or could not do), with what to do; no line
+    // when none.
+    static QStringList LeftOutText(const QList<DownloadArguments::Option>& options);
 
     // The number of valid addresses.
     int Total() const { return m_total; }
@@ -146,6 +147,7 @@ private:
     // batch goes on once it has answered.
     bool KnowsDownloader(const Choices& choices);
     void DownloaderAnswered();
+    void LibrariesAnswered();
     CookiesSent CookiesFor(const Choices& choices) const;
     // The private copy of the person's cookies file for the downloader; empty, with the reason in
     // `problem`, when the file cannot be used.
@@ -168,8 +170,10 @@ private:
     const ChoicesSource m_choices;
     const bool m_otherSites; // the choice at the start: what counts as an address stays put
     QDate m_release;
-    ProgramIdentity m_releaseOf; // the program that answered m_release
-    ProgramIdentity m_asked;     // the program this batch asked itself
+    ProgramIdentity m_releaseOf;   // the program that answered m_release
+    ProgramIdentity m_asked;       // the program this batch asked itself
+    ProgramIdentity m_librariesOf; // the program asked for its Python's libraries
+    bool m_mutagen = true;         // unless it is known to lack it
     std::unique_ptr<DownloaderCheck> m_versionCheck;
     CookiesSent m_cookiesSent = CookiesSent::NotChosen;
     CookiesSent m_cookiesWithheld = CookiesSent::NotChosen; // the last time they were, if ever

@@ -41,7 +41,11 @@ void DownloaderCheck::Start() {
     }
     m_process = std::make_unique<TProcess>();
     m_process->setExecutable(m_downloader);
-    m_process->setParameters({QStringLiteral("--version")});
+    // Its own configuration could add an address or options; without an address it stops once
+    // it has printed what it runs with.
+    m_process->setParameters(
+        m_askLibraries ? QStringList{QStringLiteral("--ignore-config"), QStringLiteral("--verbose")}
+                       : QStringList{QStringLiteral("--version")});
     m_process->setOptions(TProcess::Option::UsePipes | TProcess::Option::StderrToOutput);
     m_process->setShowWindow(TProcess::ShowWindow::Hide);
     connect(m_process.get(), &TProcess::finished, this, &DownloaderCheck::Answered);
@@ -64,6 +68,14 @@ void DownloaderCheck::Answered() {
     for (qint64 count; (count = m_process->readOutput(buffer, sizeof buffer)) > 0;)
         output.append(buffer, count);
     const QString text = QString::fromUtf8(output);
+    if (m_askLibraries) {
+        // It ends with an error for the missing address, which is expected.
+        const std::optional<QStringList> libraries = LibrariesLine(text);
+        m_librariesKnown = libraries.has_value();
+        m_libraries = libraries.value_or(QStringList());
+        End(m_librariesKnown ? Outcome::Answered : Outcome::CannotRun);
+        return;
+    }
     const QString first = text.trimmed().section(QLatin1Char('\n'), 0, 0);
     if (m_process->exitStatus() == 0 && !first.isEmpty()) {
         // Any other answer is kept for the person to see, but names no release.
@@ -100,6 +112,21 @@ const QRegularExpression& DatePattern() {
 }
 
 } // namespace
+
+std::optional<QStringList> DownloaderCheck::LibrariesLine(const QString& output) {
+    static const QRegularExpression line(QStringLiteral("^\\[debug\\] Optional libraries:(.*)$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(output);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QStringList names;
+    for (const QString& library : match.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = library.trimmed().section(QLatin1Char('-'), 0, 0);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
 
 QDate DownloaderCheck::Release() const {
     return m_outcome == Outcome::Answered ? ReleaseDate(m_version) : QDate();

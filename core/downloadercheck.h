@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class TProcess;
 
@@ -29,6 +30,9 @@ public:
     explicit DownloaderCheck(QString downloader, bool own = false, QObject* parent = nullptr);
     ~DownloaderCheck() override;
 
+    // Asks instead which optional Python libraries the downloader has (what `--verbose` lists
+    // when given no address), once before Start().
+    void AskLibraries() { m_askLibraries = true; }
     void Start();
     bool Running() const { return m_process != nullptr; }
     QString Downloader() const { return m_downloader; }
@@ -39,6 +43,12 @@ public:
     QDate Release() const;
     // How many days before `today` that release came out; 0 when it is not known.
     qint64 AgeDays(QDate today) const;
+    // Whether it listed its libraries, and their names ("mutagen", "brotli", ...).
+    bool LibrariesKnown() const { return m_librariesKnown; }
+    QStringList Libraries() const { return m_libraries; }
+    // The names in yt-dlp's "[debug] Optional libraries: mutagen-1.46.0, ..." line; nothing when
+    // the output has none.
+    static std::optional<QStringList> LibrariesLine(const QString& output);
     // The program that was asked, as it was then.
     const ProgramIdentity& Identity() const { return m_identity; }
     // The version line in what `--version` printed: the first line that is a release date
@@ -74,4 +84,7 @@ private:
     QString m_version;
     QString m_detail; // what a downloader that cannot be run said
     ProgramIdentity m_identity;
+    bool m_askLibraries = false;
+    bool m_librariesKnown = false;
+    QStringList m_libraries;
 };

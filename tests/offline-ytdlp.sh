@@ -15,6 +15,10 @@ if [[ $* == --version ]]; then
     echo "${QV_OFFLINE_VERSION:-$(date -u +%Y.%m.%d)}"
     exit 0
 fi
+# Asked which libraries it has (no address): the real one answers.
+if [[ $* == "--ignore-config --verbose" ]]; then
+    exec yt-dlp --ignore-config --no-cache-dir --verbose
+fi
 if (($# == 0)) || [[ -z ${QV_OFFLINE_INFO_DIR:-} ]]; then
     echo "offline-ytdlp: needs arguments and QV_OFFLINE_INFO_DIR" >&2
     exit 2

@@ -192,7 +192,7 @@ private slots:
             QCOMPARE(CallArgument(call, "--embed-thumbnail"), QString());
         }
         QCOMPARE(batch.Entries().at(1).choice, QStringLiteral("Video, MP4-720-p"));
-        QCOMPARE(DownloadBatch::LeftOutText({}), QString());
+        QCOMPARE(DownloadBatch::LeftOutText({}), QStringList());
     }
 
     // The line of the summary for an address the fake downloaded (see fakereport.h): its folder

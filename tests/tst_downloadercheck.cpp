@@ -121,6 +121,32 @@ private slots:
         QCOMPARE(DownloaderCheck::VersionLine(output), version);
     }
 
+    // The optional libraries yt-dlp's --verbose lists, by name.
+    void librariesLine_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("libraries");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("2023.03.04")
+            << "[debug] Command-line config: ['--ignore-config', '--verbose']\n"
+               "[debug] Optional libraries: Cryptodome-3.11.0, brotli-1.0.9, mutagen-1.46.0, "
+               "sqlite3-2.6.0\r\n[debug] Proxy map: {}\nUsage: yt-dlp [OPTIONS] URL [URL...]\n"
+            << QStringList{"Cryptodome", "brotli", "mutagen", "sqlite3"} << true;
+        QTest::newRow("without mutagen") << "[debug] Optional libraries: certifi-2024.02.02\n"
+                                         << QStringList{"certifi"} << true;
+        QTest::newRow("none") << "[debug] Optional libraries: none\n"
+                              << QStringList{"none"} << true;
+        QTest::newRow("not listed") << "Usage: yt-dlp [OPTIONS] URL [URL...]\n"
+                                    << QStringList() << false;
+    }
+    void librariesLine() {
+        QFETCH(QString, output);
+        QFETCH(QStringList, libraries);
+        QFETCH(bool, known);
+        const std::optional<QStringList> line = DownloaderCheck::LibrariesLine(output);
+        QCOMPARE(line.has_value(), known);
+        QCOMPARE(line.value_or(QStringList()), libraries);
+    }
+
     // What the fake prints on standard error before its version does not count.
     void warningBeforeTheVersion() {
         qputenv("QV_FAKE_VERSION", "2023.07.06");

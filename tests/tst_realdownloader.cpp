@@ -518,9 +518,9 @@ db.commit()
             QCOMPARE(probe["chapters"].toArray().size(), 1);
     }
 
-    // Without Python's mutagen, yt-dlp cannot put a cover into an opus file: the reason says
-    // what to install.
-    void missingMutagenIsExplained() {
+    // Without Python's mutagen, yt-dlp cannot put a cover into an opus file, and would fail the
+    // download for it: the file comes without its cover, and the summary says so once.
+    void missingMutagenIsSaidOnce() {
         const QString hidden = WorkPath(QStringLiteral("no-mutagen/mutagen"));
         QVERIFY(QDir().mkpath(hidden));
         QFile module(hidden + "/__init__.py");
@@ -542,9 +542,17 @@ db.commit()
         m_form->findChild<DownloadOptions*>()->Restore(options);
         const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
         QCOMPARE(transcripts.size(), 1);
-        QVERIFY2(transcripts[0].contains(u" \u2014 covers of m4a and opus files need Python's "
-                                         "mutagen: install python3-mutagen"_s),
-                 qPrintable(transcripts[0]));
+        QVERIFY2(transcripts[0].contains("Done: 1 of 1 downloaded"), qPrintable(transcripts[0]));
+        QCOMPARE(transcripts[0].count(u"no cover: the downloader's Python lacks mutagen"_s), 1);
+        const QString file = ExtrasTitle + "-extras.opus";
+        QCOMPARE(Files(folder), QStringList{file});
+        const QJsonObject probe = Probe(folder + "/" + file);
+        QStringList titles;
+        for (const QJsonValue& stream : probe["streams"].toArray()) {
+            titles << stream["tags"]["title"].toString();
+            QCOMPARE(stream["disposition"]["attached_pic"].toInt(), 0);
+        }
+        QVERIFY2(titles.contains(ExtrasTitle), qPrintable(titles.join(u'|')));
     }
 
     void folderWithSpacesAndNonAsciiCharacters() {

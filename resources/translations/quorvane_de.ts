@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>Weggelassen, da dieses yt-dlp dafür zu alt ist: %1. Info &gt; Downloader aktualisieren holt ein aktuelles.</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>Titel, kein Cover</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Opus-Dateien haben Titel und Interpret, aber kein Cover: Dem Python des Downloaders fehlt mutagen. Installieren Sie python3-mutagen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

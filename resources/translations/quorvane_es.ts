@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>Omitido, porque este yt-dlp es demasiado antiguo para ello: %1. Acerca de &gt; Actualizar descargador trae uno actual.</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>título, sin portada</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Los archivos Opus tienen título y artista, pero no portada: al Python del descargador le falta mutagen. Instale python3-mutagen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

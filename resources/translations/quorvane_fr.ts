@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>Laissé de côté, car ce yt-dlp est trop ancien pour cela : %1. À propos &gt; Mettre à jour le téléchargeur en installe un récent.</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>titre, sans pochette</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Les fichiers Opus ont leur titre et leur artiste, mais pas de pochette : il manque mutagen au Python du téléchargeur. Installez python3-mutagen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -429,7 +437,7 @@
     </message>
     <message>
         <source>yt-dlp knows no video at this address: open the video&apos;s own page and copy its address, or update the downloader, which learns new sites (About &gt; Update downloader)</source>
-        <translation>yt-dlp ne connaît aucune vidéo à cette adresse : ouvrez la page propre de la vidéo et copiez son adresse, ou mettez à jour le téléchargeur, qui apprend de nouveaux sites (À propos &gt; Mettre à jour le téléchargeur)</translation>
+        <translation>yt-dlp ne connaît aucune vidéo à cette adresse&#xa0;: ouvrez la page propre de la vidéo et copiez son adresse, ou mettez à jour le téléchargeur, qui apprend de nouveaux sites (À propos &gt; Mettre à jour le téléchargeur)</translation>
     </message>
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>

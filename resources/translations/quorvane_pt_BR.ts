@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>Deixado de fora, pois este yt-dlp é antigo demais para isso: %1. Ajuda &gt; Atualizar o downloader baixa um atual.</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>título, sem capa</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Os arquivos Opus receberam título e artista, mas não a capa: falta o mutagen no Python do downloader. Instale o python3-mutagen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

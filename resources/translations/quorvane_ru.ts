@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>Пропущено, так как этот yt-dlp слишком стар для этого: %1. Справка &gt; Обновить загрузчик установит актуальный.</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>название, без обложки</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Файлы Opus получили название и исполнителя, но не обложку: в Python загрузчика нет mutagen. Установите python3-mutagen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

@@ -131,6 +131,14 @@
         <source>Left out, as this yt-dlp is too old for it: %1. About &gt; Update downloader brings a current one.</source>
         <translation>已略过，因为此 yt-dlp 版本太旧，不支持：%1。“帮助 &gt; 更新下载器”可获取最新版本。</translation>
     </message>
+    <message>
+        <source>title, no cover</source>
+        <translation>标题，无封面</translation>
+    </message>
+    <message>
+        <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
+        <translation>Opus 文件已写入标题和艺术家，但没有封面：下载器的 Python 缺少 mutagen。请安装 python3-mutagen。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
