@@ -1,6 +1,7 @@
 #include "downloadarguments.h"
 
 #include "downloadreport.h"
+#include "playlistlisting.h"
 
 #include <QDir>
 
@@ -21,6 +22,22 @@ bool Knows(QDate release, QDate since) {
 const QDate SleepRequestsSince(2021, 3, 1);
 const QDate PrintToFileSince(2022, 2, 3);
 const QDate JsRuntimesSince(2025, 11, 12);
+
+// What a listing needs as much as a download: the person's cookies (a private playlist), the
+// pause between requests (a long playlist is many pages), the JavaScript runtime.
+void AddSession(QStringList& arguments, const DownloadArguments::Request& request, QDate release) {
+    // One cookie source at a time: a browser, else a file.
+    if (DownloadArguments::TakesCookies(release)) {
+        if (!request.cookiesFromBrowser.isEmpty())
+            arguments << QStringLiteral("--cookies-from-browser") << request.cookiesFromBrowser;
+        else if (!request.cookiesFile.isEmpty())
+            arguments << QStringLiteral("--cookies") << request.cookiesFile;
+    }
+    if (request.sleepRequests > 0 && Knows(release, SleepRequestsSince))
+        arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
+    if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
+        arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+}
 
 } // namespace
 
@@ -49,17 +66,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
     // An address that names a video downloads that video alone, also when it carries a playlist
     // (a video watched within a playlist or a mix); one that names only a playlist downloads it.
     arguments << QStringLiteral("--no-playlist");
-    // One cookie source at a time: a browser, else a file.
-    if (TakesCookies(release)) {
-        if (!request.cookiesFromBrowser.isEmpty())
-            arguments << QStringLiteral("--cookies-from-browser") << request.cookiesFromBrowser;
-        else if (!request.cookiesFile.isEmpty())
-            arguments << QStringLiteral("--cookies") << request.cookiesFile;
-    }
-    if (request.sleepRequests > 0 && Knows(release, SleepRequestsSince))
-        arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
-    if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
-        arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+    AddSession(arguments, request, release);
     if (!request.reportFile.isEmpty() && Reports(release)) {
         arguments << QStringLiteral("--print-to-file")
                   << QStringLiteral("before_dl:") + DownloadReport::TitleTemplate
@@ -67,6 +74,19 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
                   << QStringLiteral("after_move:") + DownloadReport::FileTemplate
                   << request.reportFile;
     }
+    arguments << request.address;
+    return arguments;
+}
+
+QStringList DownloadArguments::Listing(const Request& request, QDate release) {
+    // Printing lists the entries without downloading anything; the playlist's title is printed
+    // once it is done, by a downloader that knows when to print.
+    QStringList arguments{QStringLiteral("--flat-playlist"), QStringLiteral("--print"),
+                          PlaylistListing::EntryTemplate};
+    if (Knows(release, PrintToFileSince))
+        arguments << QStringLiteral("--print")
+                  << QStringLiteral("playlist:") + PlaylistListing::PlaylistTemplate;
+    AddSession(arguments, request, release);
     arguments << request.address;
     return arguments;
 }

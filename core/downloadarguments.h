@@ -50,6 +50,9 @@ public:
     // option the downloader lacks fails loudly rather than silently; cookies alone go only to a
     // release known to keep them (TakesCookies).
     static QStringList Build(const Request& request, QDate release = {});
+    // The listing of a playlist or channel (see PlaylistListing): one line per video, downloaded
+    // nothing; the request's address, cookies, pause between requests and JavaScript runtime.
+    static QStringList Listing(const Request& request, QDate release = {});
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
     static QString WorkingDirectory(const QString& folder);

@@ -477,6 +477,11 @@ void TForm1::StartBatch(const QStringList& lines) {
         m_progress->Finish(success);
     });
     connect(m_batch.get(), &DownloadBatch::Pausing, this, &TForm1::Pausing);
+    connect(m_batch.get(), &DownloadBatch::ListingStarting, this, &TForm1::ListingStarting);
+    connect(m_batch.get(), &DownloadBatch::Listed, this, [this](const QString& title, int videos) {
+        m_console->AppendLine(tr("Playlist \"%1\": %n videos", nullptr, videos).arg(title));
+    });
+    connect(m_batch.get(), &DownloadBatch::LargePlaylistListed, this, &TForm1::AskLargePlaylist);
     connect(m_batch.get(), &DownloadBatch::AskingDownloader, this, [this] {
         setWindowTitle(tr("%1 \u2014 asking the downloader").arg(WindowName()));
         m_console->AppendLine(
@@ -501,6 +506,36 @@ void TForm1::ShowInvalidLine(const QString& line) {
     box->setWindowModality(Qt::ApplicationModal);
     DownloadBatch* batch = m_batch.get();
     connect(box, &QMessageBox::finished, batch, &DownloadBatch::Continue);
+    box->show();
+}
+
+void TForm1::ListingStarting(const QString&) {
+    setWindowTitle(tr("%1 \u2014 listing a playlist").arg(WindowName()));
+    m_console->Clear();
+    m_progress->Start();
+    m_busy.Start();
+}
+
+void TForm1::AskLargePlaylist(const QString& title, int videos) {
+    // Like the question of a line that is no address: opened, not run, and answered through the
+    // batch. Cancel stops the batch, as Stop would.
+    auto* box =
+        new QMessageBox(QMessageBox::Question, Title,
+                        tr("Download all %Ln videos of \"%1\"?", nullptr, videos).arg(title),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    DownloadBatch* batch = m_batch.get();
+    connect(box, &QMessageBox::finished, batch, [this, box, batch] {
+        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
+        if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+            batch->DownloadAll(answer == QMessageBox::Yes);
+        else if (batch->Running())
+            StopBatch();
+    });
+    // A batch stopped otherwise (Quorvane quits) takes its question with it.
+    connect(batch, &DownloadBatch::Finished, box, &QWidget::close);
     box->show();
 }
 

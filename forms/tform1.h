@@ -121,6 +121,8 @@ private:
     DownloadBatch::Choices CurrentChoices();
     void StartBatch(const QStringList& lines);
     void ShowInvalidLine(const QString& line);
+    void ListingStarting(const QString& address);
+    void AskLargePlaylist(const QString& title, int videos);
     void DownloadStarting(int number, const QString& address);
     void Pausing(int seconds);
     // The release of the downloader batches run, when it is the program that answered.
