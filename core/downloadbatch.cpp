@@ -175,7 +175,7 @@ void DownloadBatch::DownloadAll(bool all) {
         Expand();
         return;
     }
-    SetState(State::NotStarted, tr("not started: its %n videos were not wanted", nullptr,
+    SetState(State::NotStarted, tr("not started: its %Ln videos were not wanted", nullptr,
                                    static_cast<int>(m_listed.Videos().size())));
     Advance();
     ScheduleStep();

@@ -124,7 +124,7 @@ QString DownloadsModel::StateText(const Row& row) const {
     case State::Incorrect:
         return tr("incorrect address");
     case State::Listed:
-        return tr("playlist: %n videos", nullptr, entry.videos);
+        return tr("playlist: %Ln videos", nullptr, entry.videos);
     }
     return {};
 }

@@ -479,7 +479,7 @@ void TForm1::StartBatch(const QStringList& lines) {
     connect(m_batch.get(), &DownloadBatch::Pausing, this, &TForm1::Pausing);
     connect(m_batch.get(), &DownloadBatch::ListingStarting, this, &TForm1::ListingStarting);
     connect(m_batch.get(), &DownloadBatch::Listed, this, [this](const QString& title, int videos) {
-        m_console->AppendLine(tr("Playlist \"%1\": %n videos", nullptr, videos).arg(title));
+        m_console->AppendLine(tr("Playlist \"%1\": %Ln videos", nullptr, videos).arg(title));
     });
     connect(m_batch.get(), &DownloadBatch::LargePlaylistListed, this, &TForm1::AskLargePlaylist);
     connect(m_batch.get(), &DownloadBatch::AskingDownloader, this, [this] {

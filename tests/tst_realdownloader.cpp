@@ -651,7 +651,8 @@ db.commit()
                                   {entry("combined", "Single file"), entry("clip", ClipTitle)})})
             << QStringList{"Someone | playlist: 2 videos | ", ClipTitle + " | downloaded | " + clip,
                            "Single file | downloaded | " + single};
-        // Its videos described whole, as a site that is no YouTube gives them.
+        // Its videos described whole, as a site that is no YouTube gives them; the row has the
+        // title of the last.
         QJsonArray videos;
         for (const char* id : {"clip", "combined"}) {
             QFile file(WorkPath("info/" + QLatin1String(id) + ".json"));
@@ -659,11 +660,11 @@ db.commit()
             videos << QJsonDocument::fromJson(file.readAll()).object();
         }
         QJsonObject mix = playlist("mix", "Mix", videos);
-        mix.remove("extractor");
-        mix.remove("extractor_key");
+        mix.insert("extractor", "generic");
+        mix.insert("extractor_key", "Generic");
         QTest::newRow("another playlist, one run")
             << "https://youtu.be/mix" << mix
-            << QStringList{"Mix | downloaded | " + clip + ", " + single};
+            << QStringList{"Single file | downloaded | " + clip + ", " + single};
     }
     void playlistsVideoByVideo() {
         QFETCH(QString, address);
@@ -688,8 +689,7 @@ db.commit()
                          column(DownloadsModel::FileColumn);
         }
         QCOMPARE(shown, rows);
-        QStringList files{ClipTitle + "-clip.mp4", "Single file-combined.mp4"};
-        QCOMPARE(Files(folder), files);
+        QCOMPARE(Files(folder), (QStringList{"Single file-combined.mp4", ClipTitle + "-clip.mp4"}));
         if (rows.size() > 1) {
             QVERIFY2(transcripts.value(0).contains(
                          "Playlist \"" + rows.first().section(" | ", 0, 0) + "\": 2 videos"),
