@@ -151,11 +151,12 @@ void DownloadBatch::Stop() {
         m_runner->Stop(); // the batch finishes at its RunEnded
         return;
     }
-    m_waiting = false; // a line still on show no longer holds the batch up
+    m_waiting = false;      // a line still on show no longer holds the batch up
+    m_pause.stop();         // nor does a pause
+    m_versionCheck.reset(); // nor a downloader asked for its version
+    // A playlist waiting for the person's answer is put back whole.
     if (std::exchange(m_asking, false))
-        SetState(State::Stopped, tr("stopped")); // the playlist waiting for an answer
-    m_pause.stop();                              // nor does a pause
-    m_versionCheck.reset();                      // nor a downloader asked for its version
+        SetState(State::Stopped, tr("stopped"));
     ScheduleStep();
 }
 
@@ -364,7 +365,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         [this](TProcessEx& runner, const QString& chunk) { Output(runner, chunk); });
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
-        Pass(runner, m_mask.Finish());
+        Pass(runner, Unlisted(m_mask.Finish(), true));
         m_log.Write(tr("Error ! ") + runner.FailureText());
         if (m_onFailure)
             m_onFailure(runner);
@@ -401,12 +402,17 @@ void DownloadBatch::Output(TProcessEx& runner, const QString& chunk) {
     // line, the command.
     if (!std::exchange(m_commandLogged, true))
         m_log.Write(chunk);
-    Pass(runner, m_mask.Feed(chunk));
+    Pass(runner, Unlisted(m_mask.Feed(chunk)));
 }
 
-void DownloadBatch::Pass(TProcessEx& runner, const QString& output) {
-    // A listing's own lines are kept for the batch; the console gets the rest.
-    const QString chunk = m_listing ? m_listed.Feed(output) : output;
+QString DownloadBatch::Unlisted(const QString& output, bool end) {
+    if (!m_listing)
+        return output;
+    const QString others = m_listed.Feed(output);
+    return end ? others + m_listed.Finish() : others;
+}
+
+void DownloadBatch::Pass(TProcessEx& runner, const QString& chunk) {
     if (chunk.isEmpty())
         return;
     m_reason.Feed(chunk);
@@ -434,11 +440,10 @@ void DownloadBatch::ReadReport() {
 }
 
 void DownloadBatch::RunEnded() {
-    Pass(*m_runner, m_mask.Finish());
+    Pass(*m_runner, Unlisted(m_mask.Finish(), true));
     m_reportPoll.stop();
     const TProcessEx& runner = *m_runner;
     if (m_listing) {
-        Pass(*m_runner, m_listed.Finish());
         m_log.Close();
         EndListing(runner.ResultCode(), runner.Interrupted());
         return;
@@ -496,12 +501,9 @@ void DownloadBatch::Expand() {
             entry += count;
     }
     Advance();
-    for (int& entry : m_queue)
-        entry += count;
-    QList<int> queue;
+    // Listed from a line, so no other videos wait.
     for (int i = 0; i < count; ++i)
-        queue << first + i;
-    m_queue = queue + m_queue;
+        m_queue << first + i;
     m_total += count - 1;
     emit EntriesInserted(first, count);
     m_entries[m_entry].videos = count;

@@ -184,6 +184,9 @@ private:
     // Puts the videos listed after the playlist and goes on with the first.
     void Expand();
     void Output(TProcessEx& runner, const QString& chunk);
+    // Of a listing's output, what is not its own lines (all of it at the end); other output as
+    // it is.
+    QString Unlisted(const QString& output, bool end = false);
     // Hands on output that may be shown (see CookieLineMask).
     void Pass(TProcessEx& runner, const QString& text);
     void ReadReport();
@@ -211,7 +214,7 @@ private:
     QList<Entry> m_entries;
     QList<int> m_entryOfLine; // -1 for an empty line
     int m_entry = -1;         // of the download under way
-    QList<int> m_queue;       // videos listed, not yet reached, before the next line
+    QList<int> m_queue;       // videos listed, not yet reached; they come before the next line
     bool m_fromQueue = false; // the entry reached is m_queue's first
     bool m_listing = false;   // the run under way lists a playlist
     PlaylistListing m_listed;
