@@ -22,7 +22,7 @@
 //         that is not there)   twofiles (makes and names two, as for a playlist)
 //         entries:N[:K] (when run with --flat-playlist: lists a playlist "Fake playlist" of N
 //         videos https://youtu.be/fakeI, titled "Fake video I", through its --print templates
-//         as yt-dlp fills them; the address of the K-th ends in "?exit=3")
+//         as yt-dlp fills them, and ends with 0; the address of the K-th ends in "?exit=3")
 // At a successful end it writes its file and reports it where it is asked to (fakereport.h).
 
 #include "fakereport.h"
@@ -88,10 +88,10 @@ void Record(const std::string& path, const Arguments& arguments) {
 }
 
 // Prints a playlist's entries through the --print templates (and "playlist:" ones once after
-// them), filling %(url)j, %(id)j and %(title)j as yt-dlp does.
-void List(const Arguments& arguments, long count, long failing) {
+// them), filling %(url)j, %(id)j and %(title)j as yt-dlp does; false when not asked to list.
+bool List(const Arguments& arguments, long count, long failing) {
     if (std::find(arguments.begin(), arguments.end(), "--flat-playlist") == arguments.end())
-        return;
+        return false;
     const auto fill = [](std::string text, const std::string& url, const std::string& id,
                          const std::string& title) {
         FakeReport::Replace(text, "%(url)j", FakeReport::Json(url));
@@ -116,6 +116,7 @@ void List(const Arguments& arguments, long count, long failing) {
             FakeSystem::Write(
                 1, fill(arguments[i + 1].substr(playlist.size()), "", "PLfake", "Fake playlist"));
     }
+    return true;
 }
 
 void WritePid(const std::string& path) {
@@ -210,8 +211,9 @@ int Run(const std::vector<std::string>& steps, const Arguments& arguments) {
             }
         } else if (name == "entries") {
             const size_t second = value.find(':');
-            List(arguments, std::atol(value.c_str()),
-                 second == std::string::npos ? 0 : std::atol(value.c_str() + second + 1));
+            if (List(arguments, std::atol(value.c_str()),
+                     second == std::string::npos ? 0 : std::atol(value.c_str() + second + 1)))
+                return 0;
         } else if (name == "closeout") {
             FakeSystem::CloseOutput();
         }
