@@ -478,8 +478,11 @@ void TForm1::StartBatch(const QStringList& lines) {
     });
     connect(m_batch.get(), &DownloadBatch::Pausing, this, &TForm1::Pausing);
     connect(m_batch.get(), &DownloadBatch::ListingStarting, this, &TForm1::ListingStarting);
+    m_playlistVideos = 0;
     connect(m_batch.get(), &DownloadBatch::Listed, this, [this](const QString& title, int videos) {
-        m_console->AppendLine(tr("Playlist \"%1\": %Ln videos", nullptr, videos).arg(title));
+        m_playlistLine = tr("Playlist \"%1\": %Ln videos", nullptr, videos).arg(title);
+        m_playlistVideos = videos;
+        m_console->AppendLine(m_playlistLine);
     });
     connect(m_batch.get(), &DownloadBatch::LargePlaylistListed, this, &TForm1::AskLargePlaylist);
     connect(m_batch.get(), &DownloadBatch::AskingDownloader, this, [this] {
@@ -542,6 +545,11 @@ void TForm1::AskLargePlaylist(const QString& title, int videos) {
 void TForm1::DownloadStarting(int number, const QString&) {
     setWindowTitle(tr("%1 \u2014 %2 of %3").arg(WindowName()).arg(number).arg(m_batch->Total()));
     m_console->Clear();
+    // The videos of a playlist follow its listing one after another: each says where it is from.
+    if (m_playlistVideos > 0) {
+        --m_playlistVideos;
+        m_console->AppendLine(m_playlistLine);
+    }
     // Which cookies the download gets, if any: no one is left guessing which source counts.
     const QString cookies = m_options->CookiesLine(m_batch->Cookies());
     if (!cookies.isEmpty())

@@ -194,6 +194,10 @@ private:
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
     bool m_consoleUsed = false; // a batch or an update has written to it
+    // The line that heads the console of each video of the playlist listed last, and how many of
+    // its videos are still to start.
+    QString m_playlistLine;
+    int m_playlistVideos = 0;
     bool m_reportCheck = false; // the next check's outcome goes to the console in full
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked

@@ -1194,7 +1194,7 @@ private slots:
         QTest::addColumn<int>("calls");
         QTest::addColumn<QString>("console");
         QTest::newRow("all") << 101 << int(QMessageBox::Yes) << 102
-                             << "Done: 101 of 101 downloaded";
+                             << "Playlist \"Fake playlist\": 101 videos\n";
         QTest::newRow("none") << 1234 << int(QMessageBox::No) << 1
                               << ": not started: its 1,234 videos were not wanted";
         QTest::newRow("cancel stops") << 1234 << int(QMessageBox::Cancel) << 1 << "Stopped.";
