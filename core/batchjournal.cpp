@@ -101,10 +101,13 @@ void BatchJournal::Follow(DownloadBatch& batch) {
     m_flush.setInterval(FlushDelay);
     m_flush.disconnect();
     QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] { Write(Unfinished()); });
-    QObject::connect(&batch, &DownloadBatch::DownloadEnded, &batch, [this] {
+    const auto changed = [this] {
         if (!m_flush.isActive())
             m_flush.start();
-    });
+    };
+    QObject::connect(&batch, &DownloadBatch::DownloadEnded, &batch, changed);
+    // A playlist listed gives way to its videos.
+    QObject::connect(&batch, &DownloadBatch::EntriesInserted, &batch, changed);
     QObject::connect(&batch, &DownloadBatch::Finished, &batch, [this, &batch] {
         m_flush.stop();
         // Run to its end, or stopped by the person: nothing is left to offer.

@@ -2,6 +2,7 @@
 
 #include "addresscheck.h"
 #include "downloadreport.h"
+#include "playlistlisting.h"
 
 #include <QDir>
 
@@ -69,6 +70,22 @@ bool Gives(const DownloadArguments::Request& request, DownloadArguments::Option 
     return Asks(request, option) && Known(option, release);
 }
 
+// What a listing needs as much as a download: the person's cookies (a private playlist), the
+// pause between requests (a long playlist is many pages), the JavaScript runtime.
+void AddSession(QStringList& arguments, const DownloadArguments::Request& request, QDate release) {
+    // One cookie source at a time: a browser, else a file.
+    if (DownloadArguments::TakesCookies(release)) {
+        if (!request.cookiesFromBrowser.isEmpty())
+            arguments << QStringLiteral("--cookies-from-browser") << request.cookiesFromBrowser;
+        else if (!request.cookiesFile.isEmpty())
+            arguments << QStringLiteral("--cookies") << request.cookiesFile;
+    }
+    if (request.sleepRequests > 0 && Knows(release, SleepRequestsSince))
+        arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
+    if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
+        arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+}
+
 } // namespace
 
 const QString DownloadArguments::OutputTemplate = QStringLiteral("%(title)s-%(id)s.%(ext)s");
@@ -104,17 +121,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
     // An address that names a video downloads that video alone, also when it carries a playlist
     // (a video watched within a playlist or a mix); one that names only a playlist downloads it.
     arguments << QStringLiteral("--no-playlist");
-    // One cookie source at a time: a browser, else a file.
-    if (TakesCookies(release)) {
-        if (!request.cookiesFromBrowser.isEmpty())
-            arguments << QStringLiteral("--cookies-from-browser") << request.cookiesFromBrowser;
-        else if (!request.cookiesFile.isEmpty())
-            arguments << QStringLiteral("--cookies") << request.cookiesFile;
-    }
-    if (request.sleepRequests > 0 && Knows(release, SleepRequestsSince))
-        arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
-    if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
-        arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+    AddSession(arguments, request, release);
     if (request.limitMegabytes > 0)
         arguments << QStringLiteral("--limit-rate")
                   << QString::number(request.limitMegabytes) + u'M';
@@ -162,6 +169,19 @@ QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& reque
 bool DownloadArguments::NeedsMutagen(const Request& request) {
     return request.tags && request.kind == QLatin1String("audio") &&
            AsciiLower(request.format) == QLatin1String("opus");
+}
+
+QStringList DownloadArguments::Listing(const Request& request, QDate release) {
+    // Printing lists the entries without downloading anything; the playlist's title is printed
+    // once it is done, by a downloader that knows when to print.
+    QStringList arguments{QStringLiteral("--flat-playlist"), QStringLiteral("--print"),
+                          PlaylistListing::EntryTemplate};
+    if (Knows(release, PrintToFileSince))
+        arguments << QStringLiteral("--print")
+                  << QStringLiteral("playlist:") + PlaylistListing::PlaylistTemplate;
+    AddSession(arguments, request, release);
+    arguments << request.address;
+    return arguments;
 }
 
 const QDate DownloadArguments::CookiesSafeSince(2023, 7, 6);

@@ -59,6 +59,9 @@ public:
     // Those the request asks for that a downloader of that release does not know (or, for the
     // cover of an opus file, cannot do without mutagen), and that Build therefore leaves out.
     static QList<Option> LeftOut(const Request& request, QDate release);
+    // The listing of a playlist or channel (see PlaylistListing): one line per video, downloaded
+    // nothing; the request's address, cookies, pause between requests and JavaScript runtime.
+    static QStringList Listing(const Request& request, QDate release = {});
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
     static QString WorkingDirectory(const QString& folder);

@@ -4,6 +4,7 @@
 #include "cookiesfile.h"
 #include "downloadercheck.h"
 #include "downloadreport.h"
+#include "playlistaddress.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
 
@@ -193,6 +194,9 @@ void DownloadBatch::Stop() {
     m_waiting = false;      // a line still on show no longer holds the batch up
     m_pause.stop();         // nor does a pause
     m_versionCheck.reset(); // nor a downloader asked for its version
+    // A playlist waiting for the person's answer is put back whole.
+    if (std::exchange(m_asking, false))
+        SetState(State::Stopped, tr("stopped"));
     ScheduleStep();
 }
 
@@ -202,6 +206,32 @@ void DownloadBatch::Continue() {
     m_waiting = false;
     ++m_index;
     ScheduleStep();
+}
+
+void DownloadBatch::DownloadAll(bool all) {
+    if (!m_asking)
+        return;
+    m_asking = false;
+    if (all) {
+        Expand();
+        return;
+    }
+    SetState(State::NotStarted, tr("not started: its %Ln videos were not wanted", nullptr,
+                                   static_cast<int>(m_listed.Videos().size())));
+    Advance();
+    ScheduleStep();
+}
+
+int DownloadBatch::Reached() const {
+    return m_fromQueue ? m_queue.constFirst() : m_entryOfLine.at(m_index);
+}
+
+void DownloadBatch::Advance() {
+    if (m_fromQueue)
+        m_queue.removeFirst();
+    else
+        ++m_index;
+    m_fromQueue = false;
 }
 
 void DownloadBatch::ScheduleStep() {
@@ -218,20 +248,22 @@ void DownloadBatch::Step() {
     m_runner.reset(); // the runner of the address before: freed before the next is looked at
     if (m_finished || m_waiting)
         return;
-    if (m_stopRequested || m_index >= m_lines.size()) {
+    if (m_stopRequested || (m_queue.isEmpty() && m_index >= m_lines.size())) {
         Finish();
         return;
     }
-    const QString& line = m_lines.at(m_index);
-    if (!AddressCheck::Accepts(line, m_otherSites)) {
+    // The videos of a playlist listed come before the next line.
+    m_fromQueue = !m_queue.isEmpty();
+    if (!m_fromQueue && !AddressCheck::Accepts(m_lines.at(m_index), m_otherSites)) {
         m_waiting = true;
-        emit InvalidLine(line);
+        emit InvalidLine(m_lines.at(m_index));
         return;
     }
+    const QString address = m_entries.at(Reached()).address;
     Choices choices = m_choices();
     choices.mutagen = m_mutagen;
     if (!Pause(choices) && KnowsDownloader(choices))
-        DownloadOne(line, choices);
+        DownloadOne(address, choices);
 }
 
 DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) const {
@@ -303,16 +335,18 @@ bool DownloadBatch::Pause(const Choices& choices) {
         return true;
     // Before each address after the first, once: when the pause is over, the address starts with
     // the choices of that moment.
-    if (m_number == 0 || choices.pauseSeconds <= 0 || m_pausedBefore == m_index)
+    if (m_number == 0 || choices.pauseSeconds <= 0 || m_pausedBefore == Reached())
         return false;
-    m_pausedBefore = m_index;
+    m_pausedBefore = Reached();
     m_pause.start(std::chrono::seconds(choices.pauseSeconds));
     emit Pausing(choices.pauseSeconds);
     return true;
 }
 
 void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
-    m_entry = m_entryOfLine.at(m_index);
+    m_entry = Reached();
+    // A playlist's videos are listed first; a video of one is never a playlist itself.
+    m_listing = !m_fromQueue && PlaylistAddress::ListsVideos(address);
     Entry& entry = m_entries[m_entry];
     entry.choice = ChoiceText(choices, m_release);
     for (DownloadArguments::Option option : DownloadArguments::LeftOut(choices, m_release)) {
@@ -325,7 +359,10 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_cookiesSent = CookiesFor(choices);
     if (m_cookiesSent == CookiesSent::WithheldOld || m_cookiesSent == CookiesSent::WithheldUnknown)
         m_cookiesWithheld = m_cookiesSent;
-    emit DownloadStarting(++m_number, address);
+    if (m_listing)
+        emit ListingStarting(address);
+    else
+        emit DownloadStarting(++m_number, address);
     if (m_stopRequested) {
         // Stopped by a handler of the signal: the address is not started.
         emit DownloadEnded(false);
@@ -351,7 +388,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
                 // The address fails with the reason; the batch goes on.
                 emit DownloadEnded(false);
                 SetState(State::Failed, problem);
-                ++m_index;
+                Advance();
                 ScheduleStep();
                 return;
             }
@@ -362,13 +399,14 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_runner->setExecutable(m_downloader);
     // The downloader reports the title and its files in a file of our own, where it can.
     m_report.clear();
-    const QString reports = ReportFolder(m_reports);
+    const QString reports = m_listing ? QString() : ReportFolder(m_reports);
     if (!reports.isEmpty() && DownloadArguments::Reports(m_release)) {
         m_report = QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(m_number));
         QFile::remove(m_report);
         request.reportFile = m_report;
     }
-    m_arguments = DownloadArguments::Build(request, m_release);
+    m_arguments = m_listing ? DownloadArguments::Listing(request, m_release)
+                            : DownloadArguments::Build(request, m_release);
     m_runner->setParameters(m_arguments);
     m_runner->setSearchPath(m_searchPath);
     // A folder the downloader would expand is its working directory: made again when it was
@@ -380,6 +418,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_mask.Reset();
     m_reason.Reset();
     m_progress.Reset();
+    m_listed.Reset();
     m_log.Open(address);
     m_commandLogged = false;
     entry.log = m_log.Path();
@@ -387,7 +426,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         [this](TProcessEx& runner, const QString& chunk) { Output(runner, chunk); });
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
-        Pass(runner, m_mask.Finish());
+        Pass(runner, Unlisted(m_mask.Finish(), true));
         m_log.Write(tr("Error ! ") + runner.FailureText());
         if (m_onFailure)
             m_onFailure(runner);
@@ -424,7 +463,14 @@ void DownloadBatch::Output(TProcessEx& runner, const QString& chunk) {
     // line, the command.
     if (!std::exchange(m_commandLogged, true))
         m_log.Write(chunk);
-    Pass(runner, m_mask.Feed(chunk));
+    Pass(runner, Unlisted(m_mask.Feed(chunk)));
+}
+
+QString DownloadBatch::Unlisted(const QString& output, bool end) {
+    if (!m_listing)
+        return output;
+    const QString others = m_listed.Feed(output);
+    return end ? others + m_listed.Finish() : others;
 }
 
 void DownloadBatch::Pass(TProcessEx& runner, const QString& chunk) {
@@ -455,13 +501,75 @@ void DownloadBatch::ReadReport() {
 }
 
 void DownloadBatch::RunEnded() {
-    Pass(*m_runner, m_mask.Finish());
+    Pass(*m_runner, Unlisted(m_mask.Finish(), true));
     m_reportPoll.stop();
-    ReadReport();
     const TProcessEx& runner = *m_runner;
+    if (m_listing) {
+        m_log.Close();
+        EndListing(runner.ResultCode(), runner.Interrupted());
+        return;
+    }
+    ReadReport();
     Account(runner.ResultCode(), runner.Interrupted());
     m_log.Close();
-    ++m_index;
+    Advance();
+    ScheduleStep();
+}
+
+void DownloadBatch::EndListing(int code, bool interrupted) {
+    if (interrupted)
+        m_stopRequested = true;
+    const qsizetype videos = m_listed.Videos().size();
+    const bool listed = code == 0 && videos > 0;
+    emit DownloadEnded(listed);
+    if (listed && !m_stopRequested) {
+        Entry& playlist = m_entries[m_entry];
+        playlist.title = m_listed.Title().isEmpty() ? playlist.address : m_listed.Title();
+        emit EntryChanged(m_entry);
+        if (videos > LargePlaylist) {
+            m_asking = true;
+            emit LargePlaylistListed(playlist.title, static_cast<int>(videos));
+            return;
+        }
+        Expand();
+        return;
+    }
+    if (m_stopRequested)
+        SetState(State::Stopped, tr("stopped"));
+    else if (code == 0)
+        SetState(State::Failed, tr("the downloader listed no videos"));
+    else if (code == -2)
+        SetState(State::Failed, tr("could not start"));
+    else
+        SetState(State::Failed, Reason(code));
+    Advance();
+    ScheduleStep();
+}
+
+void DownloadBatch::Expand() {
+    const QList<PlaylistListing::Video>& videos = m_listed.Videos();
+    const int count = static_cast<int>(videos.size());
+    const int first = m_entry + 1;
+    for (int i = 0; i < count; ++i) {
+        Entry entry;
+        entry.address = videos.at(i).address;
+        entry.title = videos.at(i).title;
+        m_entries.insert(first + i, entry);
+    }
+    // The entries after the playlist moved down.
+    for (int& entry : m_entryOfLine) {
+        if (entry >= first)
+            entry += count;
+    }
+    Advance();
+    // Listed from a line, so no other videos wait.
+    for (int i = 0; i < count; ++i)
+        m_queue << first + i;
+    m_total += count - 1;
+    emit EntriesInserted(first, count);
+    m_entries[m_entry].videos = count;
+    SetState(State::Listed);
+    emit Listed(m_entries.at(m_entry).title, count);
     ScheduleStep();
 }
 
@@ -524,15 +632,13 @@ QString DownloadBatch::Reason(int code) const {
 }
 
 void DownloadBatch::Finish() {
-    // Addresses never reached after a stop are listed too, so that the summary accounts for every
-    // valid address of the batch.
-    for (; m_index < m_lines.size(); ++m_index) {
-        const int entry = m_entryOfLine.at(m_index);
-        if (entry >= 0 && m_entries[entry].state == State::Waiting) {
-            m_entry = entry;
+    // Addresses never reached after a stop (lines, and videos of a playlist) are listed too, so
+    // that the summary accounts for every valid address of the batch.
+    for (m_entry = 0; m_entry < m_entries.size(); ++m_entry) {
+        if (m_entries.at(m_entry).state == State::Waiting)
             SetState(State::NotStarted, tr("not started"));
-        }
     }
+    m_queue.clear();
     m_entry = -1;
     m_finished = true;
     // The copies of the person's cookies last no longer than the batch.

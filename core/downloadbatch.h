@@ -4,6 +4,7 @@
 #include "downloadarguments.h"
 #include "downloadlogs.h"
 #include "failurereason.h"
+#include "playlistlisting.h"
 #include "privatefolder.h"
 #include "programidentity.h"
 #include "progressparser.h"
@@ -24,7 +25,9 @@ class DownloaderCheck;
 // another, checks each, runs the downloader for every valid address with the choices current when
 // the batch reaches it, and accounts for each address: whether it was downloaded (the downloader
 // ended with 0 and every file it reported is there), failed and why, was stopped or not started,
-// or was no address at all; its title, files and whole output. It needs no widget; the windows
+// or was no address at all; its title, files and whole output. A YouTube playlist or channel
+// (PlaylistAddress) is listed first, and each of its videos becomes an address of its own, right
+// after it, downloaded, accounted and put back on its own. It needs no widget; the windows
 // show what it reports. Nothing of it sits on the stack while a download runs, so a dialog opened
 // meanwhile never pauses it.
 class DownloadBatch : public QObject {
@@ -45,7 +48,19 @@ public:
     // The download speed limits the person may set, in MB/s; 0: none.
     static constexpr std::array<int, 5> SpeedLimits{0, 1, 2, 5, 10};
 
-    enum class State { Waiting, Downloading, Downloaded, Failed, Stopped, NotStarted, Incorrect };
+    enum class State {
+        Waiting,
+        Downloading,
+        Downloaded,
+        Failed,
+        Stopped,
+        NotStarted,
+        Incorrect,
+        Listed, // a playlist whose videos follow it as addresses of their own
+    };
+
+    // A playlist with more videos than this is downloaded only once the person has said so.
+    static constexpr int LargePlaylist = 100;
 
     // Whether the cookies chosen go to the download under way.
     enum class CookiesSent {
@@ -68,6 +83,7 @@ public:
         QStringList files; // the files it gave, once downloaded
         qint64 size = 0;   // of those files
         QString log;       // its whole output
+        int videos = 0;    // of a playlist, once listed
         // For a failed address: the downloader it ran, and its exact arguments.
         QString program;
         QStringList arguments;
@@ -100,7 +116,7 @@ public:
     // when none.
     static QStringList LeftOutText(const QList<DownloadArguments::Option>& options);
 
-    // The number of valid addresses.
+    // The number of valid addresses; a playlist listed counts as its videos.
     int Total() const { return m_total; }
     int Downloaded() const { return m_downloaded; }
     bool Stopped() const { return m_stopRequested; }
@@ -119,10 +135,21 @@ public:
     void Stop();
     // Goes on after InvalidLine, once the person has seen it.
     void Continue();
+    // Goes on after LargePlaylistListed: with all its videos, or with none (the playlist is then
+    // not started).
+    void DownloadAll(bool all);
 
 signals:
     // A line that is not an address; the batch waits for Continue().
     void InvalidLine(const QString& line);
+    // A playlist is being listed.
+    void ListingStarting(const QString& address);
+    // A playlist was listed: its videos follow it. Entries from `first` on, `count` of them, are
+    // new; the ones after them moved down.
+    void EntriesInserted(int first, int count);
+    void Listed(const QString& title, int videos);
+    // A playlist of more than LargePlaylist videos; the batch waits for DownloadAll().
+    void LargePlaylistListed(const QString& title, int videos);
     // The download of the valid address `number` of Total() starts.
     void DownloadStarting(int number, const QString& address);
     void DownloadEnded(bool success);
@@ -154,7 +181,17 @@ private:
     QString PrivateCookies(const QString& file, QString& problem);
     void RemoveCookieCopies();
     void DownloadOne(const QString& address, const Choices& choices);
+    // The entry the batch has reached: the next video of a playlist listed, else the line's.
+    int Reached() const;
+    // Goes on to the next entry.
+    void Advance();
+    void EndListing(int code, bool interrupted);
+    // Puts the videos listed after the playlist and goes on with the first.
+    void Expand();
     void Output(TProcessEx& runner, const QString& chunk);
+    // Of a listing's output, what is not its own lines (all of it at the end); other output as
+    // it is.
+    QString Unlisted(const QString& output, bool end = false);
     // Hands on output that may be shown (see CookieLineMask).
     void Pass(TProcessEx& runner, const QString& text);
     void ReadReport();
@@ -186,6 +223,10 @@ private:
     QList<Entry> m_entries;
     QList<int> m_entryOfLine; // -1 for an empty line
     int m_entry = -1;         // of the download under way
+    QList<int> m_queue;       // videos listed, not yet reached; they come before the next line
+    bool m_fromQueue = false; // the entry reached is m_queue's first
+    bool m_listing = false;   // the run under way lists a playlist
+    PlaylistListing m_listed;
     CookieLineMask m_mask;
     FailureReason m_reason;
     ProgressParser m_progress;
@@ -206,6 +247,7 @@ private:
     int m_downloaded = 0;
     bool m_started = false;
     bool m_waiting = false; // for Continue()
+    bool m_asking = false;  // for DownloadAll()
     bool m_stepScheduled = false;
     bool m_stopRequested = false;
     bool m_finished = false;

@@ -18,6 +18,27 @@ void DownloadsModel::Follow(DownloadBatch& batch) {
     m_batches << Followed{&batch, first, static_cast<int>(entries.size())};
     connect(&batch, &DownloadBatch::EntryChanged, this,
             [this, batch = &batch](int entry) { EntryChanged(batch, entry); });
+    connect(&batch, &DownloadBatch::EntriesInserted, this,
+            [this, batch = &batch](int first, int count) { EntriesInserted(batch, first, count); });
+}
+
+void DownloadsModel::EntriesInserted(DownloadBatch* batch, int first, int count) {
+    qsizetype followed = 0;
+    while (followed < m_batches.size() && m_batches.at(followed).batch != batch)
+        ++followed;
+    if (followed == m_batches.size() || count <= 0)
+        return;
+    // The rows go where the batch put its entries; the rows after them move down.
+    const int row = m_batches.at(followed).firstRow + first;
+    beginInsertRows({}, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        m_rows.insert(row + i, Row{batch->Entries().at(first + i), false});
+    m_batches[followed].rows += count;
+    for (Followed& other : m_batches) {
+        if (other.batch != batch && other.firstRow >= row)
+            other.firstRow += count;
+    }
+    endInsertRows();
 }
 
 void DownloadsModel::EntryChanged(DownloadBatch* batch, int entry) {
@@ -102,6 +123,8 @@ QString DownloadsModel::StateText(const Row& row) const {
         return tr("not started");
     case State::Incorrect:
         return tr("incorrect address");
+    case State::Listed:
+        return tr("playlist: %Ln videos", nullptr, entry.videos);
     }
     return {};
 }

@@ -8,8 +8,9 @@
 
 // Every address of this run's batches, one row each, for the Downloads window: the address, its
 // title once known, the kind and quality it was downloaded with, where it stands (waiting,
-// downloading and how far, downloaded, failed and why, stopped, not started, no address), the size
-// and the files it gave. Rows follow their batch as it goes; a batch that is over keeps its rows.
+// downloading and how far, downloaded, failed and why, stopped, not started, no address, a playlist
+// listed), the size and the files it gave. Rows follow their batch as it goes, and the videos of a
+// playlist come in as rows of their own after it; a batch that is over keeps its rows.
 // Addresses that a batch cut short by a crash left unfinished come in as rows of their own.
 class DownloadsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -64,6 +65,7 @@ private:
     };
 
     void EntryChanged(DownloadBatch* batch, int entry);
+    void EntriesInserted(DownloadBatch* batch, int first, int count);
     QString StateText(const Row& row) const;
     QVariant Sortable(const Row& row, int column) const;
 

@@ -478,6 +478,14 @@ void TForm1::StartBatch(const QStringList& lines) {
         m_progress->Finish(success);
     });
     connect(m_batch.get(), &DownloadBatch::Pausing, this, &TForm1::Pausing);
+    connect(m_batch.get(), &DownloadBatch::ListingStarting, this, &TForm1::ListingStarting);
+    m_playlistVideos = 0;
+    connect(m_batch.get(), &DownloadBatch::Listed, this, [this](const QString& title, int videos) {
+        m_playlistLine = tr("Playlist \"%1\": %Ln videos", nullptr, videos).arg(title);
+        m_playlistVideos = videos;
+        m_console->AppendLine(m_playlistLine);
+    });
+    connect(m_batch.get(), &DownloadBatch::LargePlaylistListed, this, &TForm1::AskLargePlaylist);
     connect(m_batch.get(), &DownloadBatch::AskingDownloader, this, [this] {
         setWindowTitle(tr("%1 \u2014 asking the downloader").arg(WindowName()));
         m_console->AppendLine(
@@ -506,9 +514,44 @@ void TForm1::ShowInvalidLine(const QString& line) {
     box->show();
 }
 
+void TForm1::ListingStarting(const QString&) {
+    setWindowTitle(tr("%1 \u2014 listing a playlist").arg(WindowName()));
+    m_console->Clear();
+    m_progress->Start();
+    m_busy.Start();
+}
+
+void TForm1::AskLargePlaylist(const QString& title, int videos) {
+    // Like the question of a line that is no address: opened, not run, and answered through the
+    // batch. Cancel stops the batch, as Stop would.
+    auto* box =
+        new QMessageBox(QMessageBox::Question, Title,
+                        tr("Download all %Ln videos of \"%1\"?", nullptr, videos).arg(title),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    DownloadBatch* batch = m_batch.get();
+    connect(box, &QMessageBox::finished, batch, [this, box, batch] {
+        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
+        if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+            batch->DownloadAll(answer == QMessageBox::Yes);
+        else if (batch->Running())
+            StopBatch();
+    });
+    // A batch stopped otherwise (Quorvane quits) takes its question with it.
+    connect(batch, &DownloadBatch::Finished, box, &QWidget::close);
+    box->show();
+}
+
 void TForm1::DownloadStarting(int number, const QString&) {
     setWindowTitle(tr("%1 \u2014 %2 of %3").arg(WindowName()).arg(number).arg(m_batch->Total()));
     m_console->Clear();
+    // The videos of a playlist follow its listing one after another: each says where it is from.
+    if (m_playlistVideos > 0) {
+        --m_playlistVideos;
+        m_console->AppendLine(m_playlistLine);
+    }
     // Which cookies the download gets, if any: no one is left guessing which source counts.
     const QString cookies = m_options->CookiesLine(m_batch->Cookies());
     if (!cookies.isEmpty())

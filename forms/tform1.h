@@ -125,6 +125,8 @@ private:
     void ClipboardChanged();
     // Says which of the lines only Options > Other sites too would take, while it is off.
     void NoteOtherSites(const QStringList& lines);
+    void ListingStarting(const QString& address);
+    void AskLargePlaylist(const QString& title, int videos);
     void DownloadStarting(int number, const QString& address);
     void Pausing(int seconds);
     // The release of the downloader batches run, when it is the program that answered.
@@ -196,6 +198,10 @@ private:
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
     bool m_consoleUsed = false; // a batch or an update has written to it
+    // The line that heads the console of each video of the playlist listed last, and how many of
+    // its videos are still to start.
+    QString m_playlistLine;
+    int m_playlistVideos = 0;
     bool m_reportCheck = false; // the next check's outcome goes to the console in full
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked

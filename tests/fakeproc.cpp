@@ -20,6 +20,9 @@
 //         waitfile:PATH (waits until the file exists; exits with 3 after 20 s without it)
 //         noreport (exits without writing a file or naming one)   reportmissing (names a file
 //         that is not there)   twofiles (makes and names two, as for a playlist)
+//         entries:N[:K] (when run with --flat-playlist: lists a playlist "Fake playlist" of N
+//         videos https://youtu.be/fakeI, titled "Fake video I", through its --print templates
+//         as yt-dlp fills them, and ends with 0; the address of the K-th ends in "?exit=3")
 // At a successful end it writes its file and reports it where it is asked to (fakereport.h).
 
 #include "fakereport.h"
@@ -82,6 +85,38 @@ void Record(const std::string& path, const Arguments& arguments) {
         std::fwrite(line.data(), 1, line.size(), file);
         std::fclose(file);
     }
+}
+
+// Prints a playlist's entries through the --print templates (and "playlist:" ones once after
+// them), filling %(url)j, %(id)j and %(title)j as yt-dlp does; false when not asked to list.
+bool List(const Arguments& arguments, long count, long failing) {
+    if (std::find(arguments.begin(), arguments.end(), "--flat-playlist") == arguments.end())
+        return false;
+    const auto fill = [](std::string text, const std::string& url, const std::string& id,
+                         const std::string& title) {
+        FakeReport::Replace(text, "%(url)j", FakeReport::Json(url));
+        FakeReport::Replace(text, "%(id)j", FakeReport::Json(id));
+        FakeReport::Replace(text, "%(title)j", FakeReport::Json(title));
+        return text + "\n";
+    };
+    const std::string playlist = "playlist:";
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != "--print" || arguments[i + 1].rfind(playlist, 0) == 0)
+            continue;
+        for (long entry = 1; entry <= count; ++entry) {
+            const std::string id = "fake" + std::to_string(entry);
+            FakeSystem::Write(1,
+                              fill(arguments[i + 1],
+                                   "https://youtu.be/" + id + (entry == failing ? "?exit=3" : ""),
+                                   id, "Fake video " + std::to_string(entry)));
+        }
+    }
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--print" && arguments[i + 1].rfind(playlist, 0) == 0)
+            FakeSystem::Write(
+                1, fill(arguments[i + 1].substr(playlist.size()), "", "PLfake", "Fake playlist"));
+    }
+    return true;
 }
 
 void WritePid(const std::string& path) {
@@ -174,6 +209,11 @@ int Run(const std::vector<std::string>& steps, const Arguments& arguments) {
                     return 3;
                 FakeSystem::SleepMs(1);
             }
+        } else if (name == "entries") {
+            const size_t second = value.find(':');
+            if (List(arguments, std::atol(value.c_str()),
+                     second == std::string::npos ? 0 : std::atol(value.c_str() + second + 1)))
+                return 0;
         } else if (name == "closeout") {
             FakeSystem::CloseOutput();
         }

@@ -45,5 +45,8 @@ while (($# > 0)); do
     shift
 done
 
+# A playlist's description keeps its entries.
+arguments+=(--no-clean-info-json)
+
 # No user or system configuration, no cache, and no proxy between us and 127.0.0.1.
 exec yt-dlp --ignore-config --no-cache-dir --proxy "" "${arguments[@]}" "${source[@]}"

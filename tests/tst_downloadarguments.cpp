@@ -282,6 +282,36 @@ private slots:
         QCOMPARE(left, leftOut);
     }
 
+    // A playlist's listing: one line per video and the playlist's title, nothing downloaded, no
+    // --no-playlist; cookies, the pause between requests and the runtime as for a download.
+    void listing_data() {
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList entries{"--flat-playlist", "--print",
+                                  "quorvane-entry [%(url)j,%(id)j,%(title)j]"};
+        const QStringList title{"--print", "playlist:quorvane-playlist [%(title)j]"};
+        QTest::newRow("current") << QDate(2026, 12, 6)
+                                 << entries + title +
+                                        QStringList{"--cookies-from-browser", "firefox",
+                                                    "--sleep-requests",       "2",
+                                                    "--js-runtimes",          "deno"};
+        QTest::newRow("Debian 12's")
+            << QDate(2023, 3, 4) << entries + title + QStringList{"--sleep-requests", "2"};
+        QTest::newRow("before printing when a playlist is done")
+            << QDate(2022, 2, 2) << entries + QStringList{"--sleep-requests", "2"};
+    }
+    void listing() {
+        QFETCH(QDate, release);
+        QFETCH(QStringList, arguments);
+        const QString playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLabc");
+        DownloadArguments::Request request{"audio", "MP3", "0", Folder, playlist};
+        request.cookiesFromBrowser = QStringLiteral("firefox");
+        request.sleepRequests = 2;
+        request.jsRuntimes = QStringLiteral("deno");
+        request.reportFile = QStringLiteral("/s/report");
+        QCOMPARE(DownloadArguments::Listing(request, release), arguments + QStringList{playlist});
+    }
+
     // Quorvane's own files are given to the downloader as output templates only where nothing in
     // them would be expanded.
     void ownPathsAsTemplates_data() {

@@ -3,6 +3,7 @@
 #include "batchjournal.h"
 #include "downloadbatch.h"
 #include "downloadercheck.h"
+#include "downloadsmodel.h"
 #include "processprobe.h"
 #include "statefolder.h"
 
@@ -29,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const DownloadBatch::Choices Video720{"video", "MP4", "720", "/tmp/q"};
+const QString Playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLfake");
 
 } // namespace
 
@@ -435,6 +437,141 @@ private slots:
         journal.Keep(quitting);
         batch.Stop();
         QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(Journal(), left);
+        journal.Remove();
+    }
+
+    // A playlist is listed, then each of its videos is an address of its own right after it, in
+    // the batch's entries and in the rows that follow it: downloaded with --no-playlist,
+    // accounted on its own (one fails, the others do not), and the next line comes after them.
+    void playlistBecomesItsVideos() {
+        qputenv("QV_FAKE_SCRIPT", "argexit\nentries:3:2\nexit:0");
+        DownloadBatch batch({Playlist, "https://youtu.be/after"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        DownloadsModel model;
+        model.Follow(batch);
+        QSignalSpy listed(&batch, &DownloadBatch::Listed);
+        QStringList numbers;
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int number, const QString&) {
+            numbers << QStringLiteral("%1 of %2").arg(number).arg(batch.Total());
+        });
+        const Outcome outcome = Run(batch);
+        QCOMPARE(listed.value(0), (QVariantList{"Fake playlist", 3}));
+        QCOMPARE(numbers, (QStringList{"1 of 4", "2 of 4", "3 of 4", "4 of 4"}));
+        const QString failing = QStringLiteral("https://youtu.be/fake2?exit=3");
+        QCOMPARE(outcome.summary,
+                 (QStringList{"Done: 3 of 4 downloaded", Downloaded("https://youtu.be/fake1"),
+                              failing + ": exit status 3", Downloaded("https://youtu.be/fake3"),
+                              Downloaded("https://youtu.be/after")}));
+        QCOMPARE(batch.Unfinished(), QStringList{failing});
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows << model.index(row, DownloadsModel::AddressColumn).data().toString() + " | " +
+                        model.index(row, DownloadsModel::TitleColumn).data().toString() + " | " +
+                        model.index(row, DownloadsModel::StateColumn).data().toString();
+        }
+        QCOMPARE(rows, (QStringList{Playlist + " | Fake playlist | playlist: 3 videos",
+                                    "https://youtu.be/fake1 | Fake video fake1 | downloaded",
+                                    failing + " | Fake video 2 | failed: exit status 3",
+                                    "https://youtu.be/fake3 | Fake video fake3 | downloaded",
+                                    "https://youtu.be/after | Fake video after | downloaded"}));
+        // The listing lists; each video is downloaded alone.
+        QFile record(Record());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QList<QByteArray> calls = record.readAll().trimmed().split('\n');
+        QCOMPARE(calls.size(), 5);
+        QVERIFY(calls.first().contains("\"--flat-playlist\""));
+        QVERIFY(!calls.first().contains("\"--no-playlist\""));
+        for (const QByteArray& call : calls.mid(1))
+            QVERIFY(call.contains("\"--no-playlist\"") && !call.contains("--flat-playlist"));
+    }
+
+    // A listing that fails, or lists nothing, is that address's failure, with the reason.
+    void listingThatFails_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the downloader's error")
+            << QByteArray("err:ERROR: [youtube:tab] PLfake: The playlist does not exist\\n\nexit:1")
+            << "[youtube:tab] PLfake: The playlist does not exist";
+        QTest::newRow("no videos") << QByteArray("exit:0") << "the downloader listed no videos";
+    }
+    void listingThatFails() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        qputenv("QV_FAKE_SCRIPT", script);
+        DownloadBatch batch({Playlist}, QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        const QStringList summary = Run(batch).summary;
+        QCOMPARE(summary.size(), 2);
+        QCOMPARE(summary.first(), QStringLiteral("Done: 0 of 1 downloaded"));
+        QVERIFY2(summary.last().startsWith(Playlist + ": " + reason), qPrintable(summary.last()));
+        QCOMPARE(batch.Unfinished(), QStringList{Playlist});
+    }
+
+    // More than 100 videos: the batch waits for the person's answer. All of them; none (the
+    // playlist is then not started, and offered again); or Stop, which stops the batch there.
+    void largePlaylistWaitsForAnAnswer_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("summary");
+        QTest::addColumn<QStringList>("unfinished");
+        QTest::newRow("all") << "all" << QStringList{"Done: 102 of 102 downloaded"}
+                             << QStringList();
+        QTest::newRow("none") << "none"
+                              << QStringList{"Done: 1 of 2 downloaded",
+                                             Playlist + ": not started: its 101 videos were not "
+                                                        "wanted",
+                                             Downloaded("https://youtu.be/after")}
+                              << QStringList{Playlist};
+        QTest::newRow("stop") << "stop"
+                              << QStringList{"Done: 0 of 2 downloaded", Playlist + ": stopped",
+                                             "https://youtu.be/after: not started"}
+                              << QStringList{Playlist, "https://youtu.be/after"};
+    }
+    void largePlaylistWaitsForAnAnswer() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, summary);
+        QFETCH(QStringList, unfinished);
+        qputenv("QV_FAKE_SCRIPT", "entries:101\nexit:0");
+        DownloadBatch batch({Playlist, "https://youtu.be/after"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        QStringList asked;
+        connect(&batch, &DownloadBatch::LargePlaylistListed, this,
+                [&](const QString& title, int videos) {
+                    asked << QStringLiteral("%1: %2").arg(title).arg(videos);
+                    // Answered later, from the event loop, as a message box would be.
+                    QTimer::singleShot(0, &batch, [&] {
+                        if (answer == "stop")
+                            batch.Stop();
+                        else
+                            batch.DownloadAll(answer == "all");
+                    });
+                });
+        const Outcome outcome = Run(batch);
+        QCOMPARE(asked, QStringList{"Fake playlist: 101"});
+        QCOMPARE(outcome.summary.mid(0, summary.size()), summary);
+        QCOMPARE(outcome.stopped, answer == "stop");
+        QCOMPARE(batch.Unfinished(), unfinished);
+    }
+
+    // Stopped in the middle of a playlist as Quorvane quits: the journal keeps the videos not
+    // done and the lines after the playlist, not the playlist itself.
+    void journalAfterAStopInAPlaylist() {
+        QDir(BatchJournal::Folder()).removeRecursively();
+        qputenv("QV_FAKE_SCRIPT", "entries:3\nexit:0");
+        DownloadBatch batch({Playlist, "https://youtu.be/after"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        BatchJournal journal;
+        journal.Follow(batch);
+        QCOMPARE(Journal(), (QStringList{Playlist, "https://youtu.be/after"}));
+        const Outcome outcome = Run(batch, [&](int number) {
+            if (number == 2) {
+                journal.Keep(true);
+                batch.Stop();
+            }
+        });
+        QVERIFY(outcome.stopped);
+        const QStringList left{"https://youtu.be/fake2", "https://youtu.be/fake3",
+                               "https://youtu.be/after"};
+        QCOMPARE(batch.Unfinished(), left);
         QCOMPARE(Journal(), left);
         journal.Remove();
     }

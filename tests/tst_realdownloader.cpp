@@ -842,6 +842,89 @@ db.commit()
         QCOMPARE(Files(folder), QStringList{ClipTitle + "-clip.mp4"});
     }
 
+    // A YouTube playlist, and a channel that nests a playlist per tab (a video in two of them),
+    // are listed, and each video is a row of its own with its file. Another address whose
+    // description turns out to be a playlist is one run, and its row names every file.
+    void playlistsVideoByVideo_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QJsonObject>("description");
+        QTest::addColumn<QStringList>("rows");
+        const auto entry = [](const QString& id, const QString& title) {
+            return QJsonObject{
+                {"_type", "url"}, {"id", id}, {"url", "https://youtu.be/" + id}, {"title", title}};
+        };
+        const auto playlist = [](const QString& id, const QString& title,
+                                 const QJsonArray& entries) {
+            return QJsonObject{{"_type", "playlist"},
+                               {"id", id},
+                               {"title", title},
+                               {"extractor", "youtube:tab"},
+                               {"extractor_key", "YoutubeTab"},
+                               {"entries", entries}};
+        };
+        const QString clip = ClipTitle + "-clip.mp4";
+        const QString single = QStringLiteral("Single file-combined.mp4");
+        QTest::newRow("playlist") << "https://www.youtube.com/playlist?list=PLreal"
+                                  << playlist("PLreal", "Real list",
+                                              {entry("clip", ClipTitle),
+                                               entry("combined", "Single file")})
+                                  << QStringList{"Real list | playlist: 2 videos | ",
+                                                 ClipTitle + " | downloaded | " + clip,
+                                                 "Single file | downloaded | " + single};
+        QTest::newRow("channel")
+            << "https://www.youtube.com/@someone"
+            << playlist("UCreal", "Someone",
+                        {playlist("UCreal-videos", "Someone - Videos", {entry("clip", ClipTitle)}),
+                         playlist("UCreal-shorts", "Someone - Shorts",
+                                  {entry("combined", "Single file"), entry("clip", ClipTitle)})})
+            << QStringList{"Someone | playlist: 2 videos | ", ClipTitle + " | downloaded | " + clip,
+                           "Single file | downloaded | " + single};
+        // Its videos described whole, as a site that is no YouTube gives them; the row has the
+        // title of the last.
+        QJsonArray videos;
+        for (const char* id : {"clip", "combined"}) {
+            QFile file(WorkPath("info/" + QLatin1String(id) + ".json"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            videos << QJsonDocument::fromJson(file.readAll()).object();
+        }
+        QJsonObject mix = playlist("mix", "Mix", videos);
+        mix.insert("extractor", "generic");
+        mix.insert("extractor_key", "Generic");
+        QTest::newRow("another playlist, one run")
+            << "https://youtu.be/mix" << mix
+            << QStringList{"Single file | downloaded | " + clip + ", " + single};
+    }
+    void playlistsVideoByVideo() {
+        QFETCH(QString, address);
+        QFETCH(QJsonObject, description);
+        QFETCH(QStringList, rows);
+        QFile file(WorkPath("info/" + address.section('/', -1) + ".json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(description).toJson());
+        file.close();
+        const QString folder = NewFolder(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const DownloadsModel& model = m_form->Downloads();
+        const int first = model.rowCount();
+        const QStringList transcripts = RunBatch(address);
+        QStringList shown;
+        for (int row = first; row < model.rowCount(); ++row) {
+            const auto column = [&](int column) {
+                return model.index(row, column).data().toString();
+            };
+            shown << column(DownloadsModel::TitleColumn) + " | " +
+                         column(DownloadsModel::StateColumn) + " | " +
+                         column(DownloadsModel::FileColumn);
+        }
+        QCOMPARE(shown, rows);
+        QCOMPARE(Files(folder), (QStringList{"Single file-combined.mp4", ClipTitle + "-clip.mp4"}));
+        if (rows.size() > 1) {
+            QVERIFY2(transcripts.value(0).contains(
+                         "Playlist \"" + rows.first().section(" | ", 0, 0) + "\": 2 videos"),
+                     qPrintable(transcripts.join("\n----\n")));
+        }
+    }
+
     // The program of a zipimport yt-dlp that answers --version with `version`, writes each
     // call's arguments and PATH into `record`, and hands the call on to the offline stand-in.
     static QString HandingOn(const QString& version, const QString& record) {

@@ -8,6 +8,10 @@
 #include "processprobe.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +184,48 @@ private slots:
         }
         QCOMPARE(BatchJournal::Recover().addresses, addresses);
         QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)), 10000);
+    }
+
+    // Killed in the middle of a playlist: the next Quorvane takes up the videos not done and the
+    // lines after the playlist, not the whole playlist again.
+    void journalOfAPlaylistCutShort() {
+        QDir(BatchJournal::Folder()).removeRecursively();
+        QTemporaryDir dir;
+        const QString child = dir.filePath(QStringLiteral("child"));
+        QProcess quorvane;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The first video fails at once; the second runs until Quorvane is killed.
+        variables.insert(QStringLiteral("QV_FAKE_SCRIPT"),
+                         "entries:3:1\nargexit\npidfile:" + child + "\nforever");
+        quorvane.setProcessEnvironment(variables);
+        quorvane.start(QStringLiteral(TERMINATION_TARGET),
+                       {"https://www.youtube.com/playlist?list=PLfake", "https://youtu.be/after"});
+        QVERIFY(quorvane.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessProbe::ReadPid(child) > 0, 20000);
+        const QStringList left{"https://youtu.be/fake2", "https://youtu.be/fake3",
+                               "https://youtu.be/after"};
+        // Written a moment after the first video ended.
+        QTRY_COMPARE_WITH_TIMEOUT(Journal(), left, 20000);
+        quorvane.kill();
+        QVERIFY(quorvane.waitForFinished(30000));
+        QCOMPARE(BatchJournal::Recover().addresses, left);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::Alive(ProcessProbe::ReadPid(child)), 10000);
+    }
+
+private:
+    // The addresses in the one journal there is, as its Quorvane wrote it.
+    static QStringList Journal() {
+        const QDir folder(BatchJournal::Folder());
+        const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files);
+        QFile file(folder.filePath(names.value(0)));
+        if (names.size() != 1 || !file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList addresses;
+        for (const QJsonValue& address :
+             QJsonDocument::fromJson(file.readAll()).object().value("addresses").toArray())
+            addresses << address.toString();
+        return addresses;
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -1161,6 +1162,37 @@ private slots:
         QVERIFY2(!report.contains("SECRETVALUE"), qPrintable(report));
         QVERIFY2(!report.contains(QDir::homePath()), qPrintable(report));
         shown->window()->close();
+    }
+
+    // A playlist of more than 100 videos waits for the person's answer, the number in the
+    // language's digits: all of them, none (the playlist is not started), or Cancel, which stops.
+    void largePlaylistAsksFirst_data() {
+        QTest::addColumn<int>("videos");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<QString>("console");
+        QTest::newRow("all") << 101 << int(QMessageBox::Yes) << 102
+                             << "Playlist \"Fake playlist\": 101 videos\n";
+        QTest::newRow("none") << 1234 << int(QMessageBox::No) << 1
+                              << ": not started: its 1,234 videos were not wanted";
+        QTest::newRow("cancel stops") << 1234 << int(QMessageBox::Cancel) << 1 << "Stopped.";
+    }
+    void largePlaylistAsksFirst() {
+        QFETCH(int, videos);
+        QFETCH(int, answer);
+        QFETCH(int, calls);
+        QFETCH(QString, console);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        SetScript(QStringLiteral("entries:%1\nexit:0").arg(videos));
+        const QStringList boxes =
+            RunBatch(QStringLiteral("https://www.youtube.com/playlist?list=PLfake"),
+                     QMessageBox::StandardButton(answer));
+        QCOMPARE(boxes, QStringList{"Download all " + QLocale().toString(videos) +
+                                    " videos of \"Fake playlist\"?"});
+        QCOMPARE(RawCalls().size(), calls);
+        QVERIFY2(Console().contains(console), qPrintable(Console()));
     }
 
     // Options > Pause between downloads: a wait before each address after the first, which the

@@ -139,6 +139,17 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Opus-Dateien haben Titel und Interpret, aber kein Cover: Dem Python des Downloaders fehlt mutagen. Installieren Sie python3-mutagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>nicht begonnen: sein %Ln Video war nicht gewünscht</numerusform>
+            <numerusform>nicht begonnen: seine %Ln Videos waren nicht gewünscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>der Downloader hat keine Videos aufgelistet</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -348,6 +359,13 @@
     <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>Playlist: %Ln Video</numerusform>
+            <numerusform>Playlist: %Ln Videos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,6 +877,24 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>Optionen &gt; Auch andere Websites würde %1 annehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>Playlist „%1“: %Ln Video</numerusform>
+            <numerusform>Playlist „%1“: %Ln Videos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — Playlist wird aufgelistet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>Das %Ln Video von „%1“ herunterladen?</numerusform>
+            <numerusform>Alle %Ln Videos von „%1“ herunterladen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

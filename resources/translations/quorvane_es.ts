@@ -139,6 +139,17 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Los archivos Opus tienen título y artista, pero no portada: al Python del descargador le falta mutagen. Instale python3-mutagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>no iniciada: no se quiso su %Ln vídeo</numerusform>
+            <numerusform>no iniciada: no se quisieron sus %Ln vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>el descargador no listó ningún vídeo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -348,6 +359,13 @@
     <message>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>lista: %Ln vídeo</numerusform>
+            <numerusform>lista: %Ln vídeos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,6 +877,24 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>Opciones &gt; Otros sitios también aceptaría %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>Lista «%1»: %Ln vídeo</numerusform>
+            <numerusform>Lista «%1»: %Ln vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — listando una lista de reproducción</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>¿Descargar el %Ln vídeo de «%1»?</numerusform>
+            <numerusform>¿Descargar los %Ln vídeos de «%1»?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

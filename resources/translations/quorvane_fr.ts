@@ -139,6 +139,17 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Les fichiers Opus ont leur titre et leur artiste, mais pas de pochette : il manque mutagen au Python du téléchargeur. Installez python3-mutagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>non commencée : sa %Ln vidéo n&apos;était pas voulue</numerusform>
+            <numerusform>non commencée : ses %Ln vidéos n&apos;étaient pas voulues</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>le téléchargeur n&apos;a listé aucune vidéo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -348,6 +359,13 @@
     <message>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>playlist : %Ln vidéo</numerusform>
+            <numerusform>playlist : %Ln vidéos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,6 +877,24 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>Options &gt; Autres sites aussi accepterait %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>Playlist « %1 » : %Ln vidéo</numerusform>
+            <numerusform>Playlist « %1 » : %Ln vidéos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — liste d&apos;une playlist en cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>Télécharger la %Ln vidéo de « %1 » ?</numerusform>
+            <numerusform>Télécharger les %Ln vidéos de « %1 » ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,17 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Os arquivos Opus receberam título e artista, mas não a capa: falta o mutagen no Python do downloader. Instale o python3-mutagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>não iniciada: o seu %Ln vídeo não foi desejado</numerusform>
+            <numerusform>não iniciada: os seus %Ln vídeos não foram desejados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>o baixador não listou nenhum vídeo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -348,6 +359,13 @@
     <message>
         <source>File</source>
         <translation>Arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>playlist: %Ln vídeo</numerusform>
+            <numerusform>playlist: %Ln vídeos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,6 +877,24 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>Opções &gt; Outros sites também aceitaria %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>Playlist &quot;%1&quot;: %Ln vídeo</numerusform>
+            <numerusform>Playlist &quot;%1&quot;: %Ln vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — listando uma playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>Baixar o %Ln vídeo de &quot;%1&quot;?</numerusform>
+            <numerusform>Baixar todos os %Ln vídeos de &quot;%1&quot;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,18 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Файлы Opus получили название и исполнителя, но не обложку: в Python загрузчика нет mutagen. Установите python3-mutagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>не начат: его %Ln видео не понадобилось</numerusform>
+            <numerusform>не начат: его %Ln видео не понадобились</numerusform>
+            <numerusform>не начат: его %Ln видео не понадобились</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>загрузчик не перечислил ни одного видео</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -350,6 +362,14 @@
     <message>
         <source>File</source>
         <translation>Файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>плейлист: %Ln видео</numerusform>
+            <numerusform>плейлист: %Ln видео</numerusform>
+            <numerusform>плейлист: %Ln видео</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -864,6 +884,26 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>Настройки &gt; Другие сайты тоже принял бы %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>Плейлист «%1»: %Ln видео</numerusform>
+            <numerusform>Плейлист «%1»: %Ln видео</numerusform>
+            <numerusform>Плейлист «%1»: %Ln видео</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — получение списка плейлиста</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>Скачать все %Ln видео из «%1»?</numerusform>
+            <numerusform>Скачать все %Ln видео из «%1»?</numerusform>
+            <numerusform>Скачать все %Ln видео из «%1»?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,16 @@
         <source>Opus files got their title and artist but no cover: the downloader&apos;s Python lacks mutagen. Install python3-mutagen.</source>
         <translation>Opus 文件已写入标题和艺术家，但没有封面：下载器的 Python 缺少 mutagen。请安装 python3-mutagen。</translation>
     </message>
+    <message numerus="yes">
+        <source>not started: its %Ln videos were not wanted</source>
+        <translation>
+            <numerusform>未开始：不需要其中的 %Ln 个视频</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the downloader listed no videos</source>
+        <translation>下载器没有列出任何视频</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -346,6 +356,12 @@
     <message>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>playlist: %Ln videos</source>
+        <translation>
+            <numerusform>播放列表：%Ln 个视频</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -854,6 +870,22 @@
     <message>
         <source>Options &gt; Other sites too would take %1.</source>
         <translation>开启“选项 &gt; 也接受其他网站”后即可接受 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Playlist &quot;%1&quot;: %Ln videos</source>
+        <translation>
+            <numerusform>播放列表“%1”：%Ln 个视频</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — listing a playlist</source>
+        <translation>%1 — 正在列出播放列表</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download all %Ln videos of &quot;%1&quot;?</source>
+        <translation>
+            <numerusform>下载“%1”的全部 %Ln 个视频？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
