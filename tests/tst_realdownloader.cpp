@@ -490,28 +490,44 @@ db.commit()
         QTest::newRow("mp4") << 0 << "MP4-360-p"
                              << "mp4";
     }
-    void tagsAndCoverEndInTheFile() {
-        QFETCH(int, kind);
-        QFETCH(QString, label);
-        QFETCH(QString, extension);
-        const QString folder = NewFolder("tags " + extension);
-        QVERIFY(Choose(kind, label, folder));
-        RememberedChoices::Values options;
-        options.tags = true;
-        m_form->findChild<DownloadOptions*>()->Restore(options);
-        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
-        QCOMPARE(transcripts.size(), 1);
-        QVERIFY2(transcripts[0].contains("Done: 1 of 1 downloaded"), qPrintable(transcripts[0]));
-        const QString file = ExtrasTitle + "-extras." + extension;
-        QCOMPARE(Files(folder), QStringList{file});
-        const QJsonObject probe = Probe(folder + "/" + file);
-        // Ogg keeps its tags with the stream, the others with the file.
+    // The title tags of a probed file (Ogg keeps them with the stream, the others with the file),
+    // and whether it has a picture attached.
+    static std::pair<QStringList, bool> TitlesAndCover(const QJsonObject& probe) {
         QStringList titles{probe["format"]["tags"]["title"].toString()};
         bool cover = false;
         for (const QJsonValue& stream : probe["streams"].toArray()) {
             titles << stream["tags"]["title"].toString();
             cover = cover || stream["disposition"]["attached_pic"].toInt() == 1;
         }
+        return {titles, cover};
+    }
+
+    // Downloads the fixture with Options > Title, artist and cover in the file: its probe, once
+    // the batch has downloaded it as the only file in `folder`; its transcript in `transcript`.
+    QJsonObject DownloadTagged(int kind, const QString& label, const QString& extension,
+                               const QString& folder, QString& transcript) {
+        [&] { QVERIFY(Choose(kind, label, folder)); }();
+        RememberedChoices::Values options;
+        options.tags = true;
+        m_form->findChild<DownloadOptions*>()->Restore(options);
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
+        transcript = transcripts.value(0);
+        const QString file = ExtrasTitle + "-extras." + extension;
+        if (transcripts.size() != 1 || !transcript.contains("Done: 1 of 1 downloaded") ||
+            Files(folder) != QStringList{file})
+            return {};
+        return Probe(folder + "/" + file);
+    }
+
+    void tagsAndCoverEndInTheFile() {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, extension);
+        QString transcript;
+        const QJsonObject probe =
+            DownloadTagged(kind, label, extension, NewFolder("tags " + extension), transcript);
+        QVERIFY2(!probe.isEmpty(), qPrintable(transcript));
+        const auto [titles, cover] = TitlesAndCover(probe);
         QVERIFY2(titles.contains(ExtrasTitle), qPrintable(titles.join(u'|')));
         QVERIFY(cover);
         if (kind == 0)
@@ -535,24 +551,15 @@ db.commit()
             else
                 qputenv("PYTHONPATH", pythonPath);
         });
-        const QString folder = NewFolder(QStringLiteral("no mutagen"));
-        QVERIFY(Choose(1, QStringLiteral("OPUS-5-(best quality)"), folder));
-        RememberedChoices::Values options;
-        options.tags = true;
-        m_form->findChild<DownloadOptions*>()->Restore(options);
-        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/extras"));
-        QCOMPARE(transcripts.size(), 1);
-        QVERIFY2(transcripts[0].contains("Done: 1 of 1 downloaded"), qPrintable(transcripts[0]));
-        QCOMPARE(transcripts[0].count(u"no cover: the downloader's Python lacks mutagen"_s), 1);
-        const QString file = ExtrasTitle + "-extras.opus";
-        QCOMPARE(Files(folder), QStringList{file});
-        const QJsonObject probe = Probe(folder + "/" + file);
-        QStringList titles;
-        for (const QJsonValue& stream : probe["streams"].toArray()) {
-            titles << stream["tags"]["title"].toString();
-            QCOMPARE(stream["disposition"]["attached_pic"].toInt(), 0);
-        }
+        QString transcript;
+        const QJsonObject probe =
+            DownloadTagged(1, QStringLiteral("OPUS-5-(best quality)"), QStringLiteral("opus"),
+                           NewFolder(QStringLiteral("no mutagen")), transcript);
+        QVERIFY2(!probe.isEmpty(), qPrintable(transcript));
+        QCOMPARE(transcript.count(u"no cover: the downloader's Python lacks mutagen"_s), 1);
+        const auto [titles, cover] = TitlesAndCover(probe);
         QVERIFY2(titles.contains(ExtrasTitle), qPrintable(titles.join(u'|')));
+        QVERIFY(!cover);
     }
 
     void folderWithSpacesAndNonAsciiCharacters() {
