@@ -538,7 +538,7 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
         SetState(State::Stopped, tr("stopped"));
     else if (code == 0)
         SetState(State::Failed, tr("the downloader listed no videos"));
-    else if (code == -2)
+    else if (code == TProcessEx::RunnerFailed)
         SetState(State::Failed, tr("could not start"));
     else
         SetState(State::Failed, Reason(code));
@@ -602,7 +602,7 @@ void DownloadBatch::Account(int code, bool interrupted) {
         SetState(State::Failed, missing);
     } else if (interrupted) {
         SetState(State::Stopped, tr("stopped"));
-    } else if (code == -2) {
+    } else if (code == TProcessEx::RunnerFailed) {
         SetState(State::Failed, tr("could not start"));
     } else {
         SetState(State::Failed, Reason(code));

@@ -224,7 +224,6 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormActivate() {
     ui->folder_name->setText(SpecialFolderPath());
-    QualityParts.clear();
     save_asChange();
 }
 
@@ -409,7 +408,6 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
     const QVariant selected = ui->quality->currentData();
     const QualityOption option =
         selected.isValid() ? QualityCatalogue::All().value(selected.toInt()) : QualityOption{};
-    QualityParts = QStringList{option.format, option.level};
     DownloadBatch::Choices choices;
     choices.kind = ui->save_as->currentData().toString();
     choices.format = option.format;

@@ -24,7 +24,9 @@ public:
     // (yt-dlp), which would write the ANSI code page into a pipe and garble every other title.
     static QProcessEnvironment Environment();
 
+#ifdef QUORVANE_TEST_HOOKS
     // For tests: plays a set-up that fails (on POSIX systems a parent that ended before the
     // child's set-up; on Windows a job that does not take the program).
     static void SetFailForTesting(bool fail);
+#endif
 };

@@ -58,6 +58,8 @@ QProcessEnvironment ChildSetup::Environment() {
     return {};
 }
 
+#ifdef QUORVANE_TEST_HOOKS
 void ChildSetup::SetFailForTesting(bool fail) {
     s_parentGone = fail;
 }
+#endif

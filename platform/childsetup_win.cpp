@@ -78,6 +78,8 @@ QProcessEnvironment ChildSetup::Environment() {
     return environment;
 }
 
+#ifdef QUORVANE_TEST_HOOKS
 void ChildSetup::SetFailForTesting(bool fail) {
     s_fail = fail;
 }
+#endif

@@ -33,7 +33,9 @@ public:
     static void Kill(QProcess& process, qint64 group);
     static bool Alive(const QProcess& process, qint64 group);
 
+#ifdef QUORVANE_TEST_HOOKS
     // For tests: plays groups stuck in the kernel (a program writing to a hung network folder),
     // which no signal reaches and which never go.
     static void SetStuckForTesting(bool stuck);
+#endif
 };

@@ -119,6 +119,8 @@ bool ProcessGroup::Alive(const QProcess& process, qint64 group) {
     return process.state() != QProcess::NotRunning || GroupAlive(static_cast<pid_t>(group));
 }
 
+#ifdef QUORVANE_TEST_HOOKS
 void ProcessGroup::SetStuckForTesting(bool stuck) {
     s_stuck = stuck;
 }
+#endif

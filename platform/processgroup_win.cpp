@@ -61,6 +61,8 @@ bool ProcessGroup::Alive(const QProcess& process, qint64 group) {
     return process.state() != QProcess::NotRunning || JobActive(group);
 }
 
+#ifdef QUORVANE_TEST_HOOKS
 void ProcessGroup::SetStuckForTesting(bool stuck) {
     s_stuck = stuck;
 }
+#endif

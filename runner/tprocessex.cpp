@@ -138,7 +138,7 @@ void TProcessEx::RunAndCapture() {
 void TProcessEx::Launch() {
     if (RunUnderWay())
         return;
-    m_resultCode = -1;
+    m_resultCode = UnderWay;
     m_failureLines.clear();
     m_failureCalled = false;
     m_stopRequested = false;
@@ -153,7 +153,7 @@ void TProcessEx::Launch() {
         EmitChunk(tr("Executing: %1 (working dir: %2)").arg(CommandForLog(), workingDirectory()) +
                   QLatin1String("\r\n"));
         if (!workingDirectory().isEmpty() && !QFileInfo(workingDirectory()).isDir()) {
-            m_resultCode = -2;
+            m_resultCode = RunnerFailed;
             m_runnerFailed = true;
             m_failureLines << tr("Invalid directory: %1").arg(workingDirectory());
             Complete();
@@ -274,7 +274,7 @@ void TProcessEx::RecordException(const std::exception& error) {
     m_failureLines << tr("Exception calling %1 %2").arg(executable(), parameterText);
     m_failureLines
         << tr("Details: %1/%2").arg(TypeName(error), QString::fromStdString(error.what()));
-    m_resultCode = -2;
+    m_resultCode = RunnerFailed;
 }
 
 void TProcessEx::Fail() {

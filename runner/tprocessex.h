@@ -32,13 +32,17 @@ public:
     static constexpr std::chrono::milliseconds StopGrace{3000};
     // The status of a program that could not be made to end (the system's "still active").
     static constexpr int StillActive = 259;
+    // ResultCode() while a run is under way, and when the runner itself failed (the program was
+    // not started, or an exception cut the run short).
+    static constexpr int UnderWay = -1;
+    static constexpr int RunnerFailed = -2;
 
     explicit TProcessEx(QObject* owner = nullptr);
     // Stops a program that still runs, with its process group.
     ~TProcessEx() override;
 
     const QStringList& FailureLines() const { return m_failureLines; }
-    // -1 while a run is under way, -2 when the runner itself failed, else the exit status.
+    // UnderWay, RunnerFailed, else the exit status.
     int ResultCode() const { return m_resultCode; }
     // Whether the last run was cut short by Stop() or by the application quitting.
     bool Interrupted() const { return m_interrupted; }
@@ -83,7 +87,7 @@ private:
     void EmitChunk(const QString& text);
 
     QStringList m_failureLines;
-    int m_resultCode = -1;
+    int m_resultCode = UnderWay;
     FailureHandler m_onFailure;
     ChunkHandler m_onChunk;
     BytesHandler m_onBytes;

@@ -102,7 +102,7 @@ private slots:
         int failures = 0;
         runner.SetOnFailure([&](TProcessEx&) { ++failures; });
         runner.RunAndCapture();
-        QCOMPARE(runner.ResultCode(), -2);
+        QCOMPARE(runner.ResultCode(), TProcessEx::RunnerFailed);
         QCOMPARE(failures, 1);
         QCOMPARE(runner.FailureLines(),
                  (QStringList{"Exception calling " + executable + " -o\r\na b\r\n", details}));
@@ -115,7 +115,7 @@ private slots:
         const QString marker = dir.filePath(QStringLiteral("started"));
         const QString missing = dir.filePath(QStringLiteral("gone"));
         const Run run = RunFake({"pidfile:" + marker}, missing);
-        QCOMPARE(run.resultCode, -2);
+        QCOMPARE(run.resultCode, TProcessEx::RunnerFailed);
         QCOMPARE(run.failures, 1);
         QCOMPARE(run.failureText, "Invalid directory: " + missing + "\r\n");
         QCOMPARE(run.chunks.size(), 1);
@@ -247,7 +247,7 @@ private slots:
         runner.SetOnFailure([&](TProcessEx&) { ++failures; });
         runner.RunAndCapture();
         QCOMPARE(failures, 1);
-        QCOMPARE(runner.ResultCode(), -2);
+        QCOMPARE(runner.ResultCode(), TProcessEx::RunnerFailed);
         QCOMPARE(runner.FailureLines().size(), 2);
         QVERIFY(
             runner.FailureLines()[0].startsWith("Exception calling " FAKEPROC_PATH " pidfile:"));
@@ -311,7 +311,7 @@ private slots:
         connect(&runner, &TProcessEx::RunEnded, this, [&] { ++ended; });
         runner.Launch();
         QVERIFY(runner.RunUnderWay());
-        QCOMPARE(runner.ResultCode(), -1);
+        QCOMPARE(runner.ResultCode(), TProcessEx::UnderWay);
         QVERIFY(ProcessProbe::ReadPid(child) > 0);
         QElapsedTimer clock;
         clock.start();
@@ -358,6 +358,7 @@ private slots:
         QTRY_VERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(grandchildPid)));
     }
 
+#ifdef QUORVANE_TEST_HOOKS // the seams below
     // A group stuck in the kernel (played by the seam: no signal reaches it, and it never goes):
     // the run ends without it, no destructor waits for it, and it is kept and watched until it
     // goes.
@@ -399,6 +400,7 @@ private slots:
         QVERIFY(run.resultCode != 0);
         QVERIFY(!QFile::exists(pid));
     }
+#endif
 
 #ifdef Q_OS_LINUX
     // Linux only: a subreaper is Linux's, and Windows has no zombies.
