@@ -289,9 +289,7 @@ bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     const bool cookies = !choices.cookiesFromBrowser.isEmpty() || !choices.cookiesFile.isEmpty();
     if (cookies && program != m_releaseOf && program != m_asked) {
         m_asked = program;
-        m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
-        connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
-                &DownloadBatch::DownloaderAnswered);
+        Ask(&DownloadBatch::DownloaderAnswered);
         emit AskingDownloader();
         if (m_versionCheck) // not stopped by a handler of the signal
             m_versionCheck->Start();
@@ -301,14 +299,17 @@ bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     // cover is said once rather than every such address failing at its end.
     if (DownloadArguments::NeedsMutagen(choices) && program != m_librariesOf) {
         m_librariesOf = program;
-        m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
-        m_versionCheck->AskLibraries();
-        connect(m_versionCheck.get(), &DownloaderCheck::Finished, this,
-                &DownloadBatch::LibrariesAnswered);
+        Ask(&DownloadBatch::LibrariesAnswered)->AskLibraries();
         m_versionCheck->Start();
         return false;
     }
     return true;
+}
+
+DownloaderCheck* DownloadBatch::Ask(void (DownloadBatch::*answered)()) {
+    m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
+    connect(m_versionCheck.get(), &DownloaderCheck::Finished, this, answered);
+    return m_versionCheck.get();
 }
 
 void DownloadBatch::LibrariesAnswered() {

@@ -173,6 +173,8 @@ private:
     // Whether the downloader is known well enough for the choices; if not, it is asked, and the
     // batch goes on once it has answered.
     bool KnowsDownloader(const Choices& choices);
+    // A question to the downloader, not yet started; `answered` takes its answer.
+    DownloaderCheck* Ask(void (DownloadBatch::*answered)());
     void DownloaderAnswered();
     void LibrariesAnswered();
     CookiesSent CookiesFor(const Choices& choices) const;

@@ -162,14 +162,9 @@ private slots:
         QTemporaryDir dir;
         const QString child = dir.filePath(QStringLiteral("child"));
         QProcess quorvane;
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        variables.insert(QStringLiteral("QV_FAKE_SCRIPT"), "pidfile:" + child + "\nforever");
-        quorvane.setProcessEnvironment(variables);
         const QStringList addresses{"https://youtu.be/a", "https://youtu.be/b",
                                     "https://youtu.be/c"};
-        quorvane.start(QStringLiteral(TERMINATION_TARGET), addresses);
-        QVERIFY(quorvane.waitForStarted());
+        QVERIFY(Start(quorvane, "pidfile:" + child + "\nforever", addresses));
         QVERIFY(ProcessProbe::ReadPid(child) > 0);
         // It is still running: its journal is its own.
         QCOMPARE(BatchJournal::Recover().addresses, QStringList());
@@ -193,15 +188,9 @@ private slots:
         QTemporaryDir dir;
         const QString child = dir.filePath(QStringLiteral("child"));
         QProcess quorvane;
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // The first video fails at once; the second runs until Quorvane is killed.
-        variables.insert(QStringLiteral("QV_FAKE_SCRIPT"),
-                         "entries:3:1\nargexit\npidfile:" + child + "\nforever");
-        quorvane.setProcessEnvironment(variables);
-        quorvane.start(QStringLiteral(TERMINATION_TARGET),
-                       {"https://www.youtube.com/playlist?list=PLfake", "https://youtu.be/after"});
-        QVERIFY(quorvane.waitForStarted());
+        QVERIFY(Start(quorvane, "entries:3:1\nargexit\npidfile:" + child + "\nforever",
+                      {"https://www.youtube.com/playlist?list=PLfake", "https://youtu.be/after"}));
         QTRY_VERIFY_WITH_TIMEOUT(ProcessProbe::ReadPid(child) > 0, 20000);
         const QStringList left{"https://youtu.be/fake2", "https://youtu.be/fake3",
                                "https://youtu.be/after"};
@@ -214,6 +203,17 @@ private slots:
     }
 
 private:
+    // Starts a real Quorvane, headless, on a batch of the addresses, with the fake downloader
+    // playing the script.
+    static bool Start(QProcess& quorvane, const QString& script, const QStringList& addresses) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        variables.insert(QStringLiteral("QV_FAKE_SCRIPT"), script);
+        quorvane.setProcessEnvironment(variables);
+        quorvane.start(QStringLiteral(TERMINATION_TARGET), addresses);
+        return quorvane.waitForStarted();
+    }
+
     // The addresses in the one journal there is, as its Quorvane wrote it.
     static QStringList Journal() {
         const QDir folder(BatchJournal::Folder());
