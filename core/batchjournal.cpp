@@ -64,14 +64,14 @@ BatchJournal::~BatchJournal() {
     // Quorvane ends with the batch under way (the session ends, or the process is told to go):
     // what it has not downloaded stays for the next start.
     if (m_batch && m_batch->Running())
-        Write(Unfinished());
+        Write(Pending());
 }
 
 QString BatchJournal::Folder() {
     return StateFolder::Path() + QStringLiteral("/journals");
 }
 
-QStringList BatchJournal::Unfinished() const {
+QStringList BatchJournal::Pending() const {
     QStringList addresses;
     if (!m_batch)
         return addresses;
@@ -93,14 +93,14 @@ QStringList BatchJournal::Unfinished() const {
 void BatchJournal::Follow(DownloadBatch& batch) {
     m_batch = &batch;
     m_keep = false;
-    Write(Unfinished());
+    Write(Pending());
     // Each write is flushed to the disk, which costs more than a quick address; so the changes of
     // a moment go in one write. Until then a crash would offer back an address that was already
     // downloaded, which the downloader then finds there: more, never fewer.
     m_flush.setSingleShot(true);
     m_flush.setInterval(FlushDelay);
     m_flush.disconnect();
-    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] { Write(Unfinished()); });
+    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] { Write(Pending()); });
     const auto changed = [this] {
         if (!m_flush.isActive())
             m_flush.start();
@@ -112,7 +112,7 @@ void BatchJournal::Follow(DownloadBatch& batch) {
         m_flush.stop();
         // Run to its end, or stopped by the person: nothing is left to offer.
         if (m_keep && batch.Stopped())
-            Write(Unfinished());
+            Write(Pending());
         else
             Remove();
         m_keep = false;
@@ -123,17 +123,17 @@ void BatchJournal::Keep(bool keep) {
     m_keep = keep;
     if (keep && m_batch && m_batch->Running()) {
         m_flush.stop();
-        Write(Unfinished());
+        Write(Pending());
     }
 }
 
-bool BatchJournal::Write(const QStringList& unfinished) {
-    if (unfinished.isEmpty()) {
+bool BatchJournal::Write(const QStringList& pending) {
+    if (pending.isEmpty()) {
         Remove();
         return true;
     }
-    const QJsonObject journal{
-        {Marker, Layout}, {QStringLiteral("addresses"), QJsonArray::fromStringList(unfinished)}};
+    const QJsonObject journal{{Marker, Layout},
+                              {QStringLiteral("addresses"), QJsonArray::fromStringList(pending)}};
     QSaveFile file(m_path);
     return file.open(QIODevice::WriteOnly) &&
            file.write(QJsonDocument(journal).toJson(QJsonDocument::Compact)) >= 0 && file.commit();

@@ -33,7 +33,7 @@ public:
     // stop the person asked for. Keeping writes the journal at once, as the process may be ended
     // any moment after (the session's end).
     void Keep(bool keep);
-    bool Write(const QStringList& unfinished);
+    bool Write(const QStringList& pending);
     void Remove();
 
     struct Recovered {
@@ -49,8 +49,9 @@ public:
     static constexpr std::chrono::milliseconds FlushDelay{500};
 
 private:
-    // The addresses of the batch followed that are not downloaded.
-    QStringList Unfinished() const;
+    // The addresses of the batch followed that have not come to an end yet (waiting, running,
+    // stopped or not started): what a crash now would cut short. Failed ones have their end.
+    QStringList Pending() const;
 
     QString m_path;
     QPointer<DownloadBatch> m_batch;

@@ -166,14 +166,14 @@ QStringList DownloadBatch::Summary() const {
     return summary;
 }
 
-QStringList DownloadBatch::Unfinished() const {
-    QStringList unfinished;
+QStringList DownloadBatch::NotDownloaded() const {
+    QStringList addresses;
     for (const Entry& entry : m_entries) {
         if (entry.state == State::Failed || entry.state == State::Stopped ||
             entry.state == State::NotStarted)
-            unfinished << entry.address;
+            addresses << entry.address;
     }
-    return unfinished;
+    return addresses;
 }
 
 void DownloadBatch::Start() {

@@ -127,7 +127,7 @@ public:
     // "exit status N" when it gave none), was stopped or was not started.
     QStringList Summary() const;
     // The valid addresses that were not downloaded (failed, stopped or not started), in order.
-    QStringList Unfinished() const;
+    QStringList NotDownloaded() const;
 
     void Start();
     // Starts no further address; a download under way is stopped with its process group, and the

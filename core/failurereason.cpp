@@ -180,8 +180,8 @@ void FailureReason::Reset() {
 
 QString FailureReason::LastError() const {
     // A last line without its line feed counts too.
-    const QString unfinished = ErrorMessage(m_line);
-    return unfinished.isEmpty() ? m_lastError : unfinished;
+    const QString current = ErrorMessage(m_line);
+    return current.isEmpty() ? m_lastError : current;
 }
 
 QString FailureReason::ErrorMessage(QStringView line) {

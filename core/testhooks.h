@@ -9,6 +9,7 @@
 //   QUORVANE_SIGNING_KEY   an ASCII-armored public key that replaces yt-dlp's release key
 //   QUORVANE_GPGV          the gpgv to check signatures with; a path with no file stands for a
 //                          system without gpgv
+//   QUORVANE_FETCH_MODULE  the fetch module to load instead of the one beside the program
 //   QUORVANE_FAULT         "disk-full:BYTES": writing a download fails as on a full disk after
 //                          that many bytes
 class TestHooks {

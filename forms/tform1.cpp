@@ -600,7 +600,7 @@ void TForm1::BatchEnded() {
         m_notifier->Notify(m_batch->Summary().constFirst(),
                            failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
-    m_unfinished = m_batch->Unfinished();
+    m_notDownloaded = m_batch->NotDownloaded();
     // It is still emitting the signal that brought us here.
     m_batch.release()->deleteLater();
     SetBusy(false);
@@ -635,7 +635,7 @@ void TForm1::SetBusy(bool running) {
 void TForm1::EnableCommands() {
     ShowOffer();
     ui->MenuItem6->setEnabled(!m_batch && !m_update && !m_quiet);
-    ui->Button3->setEnabled(!m_batch && !m_update && !m_unfinished.isEmpty());
+    ui->Button3->setEnabled(!m_batch && !m_update && !m_notDownloaded.isEmpty());
 }
 
 void TForm1::MenuItem10Click() {
@@ -684,9 +684,9 @@ void TForm1::LookBack() {
 }
 
 void TForm1::Button3Click() {
-    if (m_batch || m_update || m_unfinished.isEmpty())
+    if (m_batch || m_update || m_notDownloaded.isEmpty())
         return;
-    StartBatch(m_unfinished);
+    StartBatch(m_notDownloaded);
 }
 
 void TForm1::MenuItem8Click(bool checked) {

@@ -188,7 +188,7 @@ private:
     std::unique_ptr<KeptChoices> m_kept;
     BusyCursor m_busy;
     DesktopNotifier* m_notifier = nullptr;
-    QStringList m_unfinished;    // of the last batch
+    QStringList m_notDownloaded; // of the last batch
     QString m_downloader;        // utils/vtq, or what a test put in its place
     QDate m_release;             // the last release a downloader answered
     ProgramIdentity m_releaseOf; // the program that answered it

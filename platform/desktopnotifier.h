@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class DesktopNotifierBackend;
+
 // A desktop notification, where the desktop offers them: on Linux through the freedesktop
 // notification service on the session bus, on Windows as a balloon of the program's icon in the
 // notification area. Never waits for the service; where there is none,
@@ -17,10 +19,8 @@ signals:
     // The person activated the notification, where the desktop offers that.
     void Activated();
 
-private slots:
-    void ActionInvoked(uint id, const QString& action);
-
 private:
-    uint m_id = 0; // of the notification on show; a new one replaces it
-    bool m_listening = false;
+    // The system's own part, in its source: what it keeps from one notification to the next.
+    // Made at the first notification, a child of this.
+    DesktopNotifierBackend* m_backend = nullptr;
 };

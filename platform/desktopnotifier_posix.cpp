@@ -15,6 +15,27 @@ const QString DesktopEntry = QStringLiteral("org.example.quorvane");
 
 } // namespace
 
+// The notification service's side: the id of the notification on show (a new one replaces it),
+// and the service's signal that one was activated, which reaches only a slot named by its text.
+class DesktopNotifierBackend : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    uint id = 0;
+    bool listening = false;
+
+signals:
+    void Activated();
+
+private slots:
+    void ActionInvoked(uint invoked, const QString& action) {
+        Q_UNUSED(action);
+        if (invoked != 0 && invoked == id)
+            emit Activated();
+    }
+};
+
 DesktopNotifier::DesktopNotifier(QObject* parent)
     : QObject(parent) {}
 
@@ -23,26 +44,28 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    if (!m_listening) {
-        m_listening = bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
-                                  SLOT(ActionInvoked(uint, QString)));
+    if (!m_backend) {
+        m_backend = new DesktopNotifierBackend(this);
+        connect(m_backend, &DesktopNotifierBackend::Activated, this, &DesktopNotifier::Activated);
+    }
+    if (!m_backend->listening) {
+        m_backend->listening =
+            bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), m_backend,
+                        SLOT(ActionInvoked(uint, QString)));
     }
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Quorvane") << m_id << DesktopEntry << summary << body
+    call << QStringLiteral("Quorvane") << m_backend->id << DesktopEntry << summary << body
          << QStringList{QStringLiteral("default"), tr("Show")}
          << QVariantMap{{QStringLiteral("desktop-entry"), DesktopEntry}} << -1;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<uint> reply = *w;
-        if (!reply.isError())
-            m_id = reply.value();
-        w->deleteLater();
-    });
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), m_backend);
+    connect(watcher, &QDBusPendingCallWatcher::finished, m_backend,
+            [backend = m_backend](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<uint> reply = *w;
+                if (!reply.isError())
+                    backend->id = reply.value();
+                w->deleteLater();
+            });
 }
 
-void DesktopNotifier::ActionInvoked(uint id, const QString& action) {
-    Q_UNUSED(action);
-    if (id != 0 && id == m_id)
-        emit Activated();
-}
+#include "desktopnotifier_posix.moc"

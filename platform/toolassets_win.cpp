@@ -5,6 +5,12 @@ QString ToolAssets::YtDlp() {
 }
 
 QString ToolAssets::DenoArchive() {
+    return DenoArchiveFor(QString());
+}
+
+// Deno publishes one Windows build, which Windows on ARM runs too.
+QString ToolAssets::DenoArchiveFor(const QString& architecture) {
+    Q_UNUSED(architecture);
     return QStringLiteral("deno-x86_64-pc-windows-msvc.zip");
 }
 

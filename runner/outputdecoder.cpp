@@ -3,7 +3,7 @@
 namespace {
 
 // How many bytes at the end begin a character that bytes still to come could finish.
-qsizetype UnfinishedTail(QByteArrayView bytes) {
+qsizetype SplitTail(QByteArrayView bytes) {
     for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
         const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
         if ((c & 0xc0) == 0x80)
@@ -17,17 +17,17 @@ qsizetype UnfinishedTail(QByteArrayView bytes) {
 } // namespace
 
 QString OutputDecoder::Decode(QByteArrayView bytes) {
-    QByteArray text = m_unfinished;
+    QByteArray text = m_split;
     text += bytes;
     text.removeIf([](char c) { return c == '\0'; });
-    const qsizetype unfinished = UnfinishedTail(text);
-    m_unfinished = text.last(unfinished);
-    text.chop(unfinished);
+    const qsizetype split = SplitTail(text);
+    m_split = text.last(split);
+    text.chop(split);
     return QString::fromUtf8(text);
 }
 
 QString OutputDecoder::Finish() {
-    const bool cutOff = !m_unfinished.isEmpty();
-    m_unfinished.clear();
+    const bool cutOff = !m_split.isEmpty();
+    m_split.clear();
     return cutOff ? QString(QChar::ReplacementCharacter) : QString();
 }

@@ -16,6 +16,6 @@ public:
 private:
     // The first bytes of a character whose other bytes are still to come. They are kept here
     // rather than in a stateful QStringDecoder, which (in Qt 6.4) swallows the byte that follows
-    // an unfinished character in the next read.
-    QByteArray m_unfinished;
+    // a split character in the next read.
+    QByteArray m_split;
 };

@@ -20,6 +20,10 @@ fail() {
 for file in bin/quorvane bin/utils/vtq; do
     [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
 done
+# The fetch module, loaded when Quorvane first gets a tool of its own, with every library it needs.
+module=$prefix/bin/modules/quorvane_fetch.so
+[ -f "$module" ] || fail "the fetch module is not installed beside the program"
+! ldd "$module" | grep -q "not found" || fail "the fetch module lacks a library: $(ldd "$module")"
 for file in share/applications/org.example.quorvane.desktop \
     share/metainfo/org.example.quorvane.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.example.quorvane.svg \

@@ -19,6 +19,9 @@ fail() {
 for file in /usr/lib/quorvane/quorvane /usr/lib/quorvane/utils/vtq; do
     [[ -f $file && -x $file ]] || fail "$file is not installed as a program"
 done
+module=/usr/lib/quorvane/modules/quorvane_fetch.so
+[[ -f $module ]] || fail "the fetch module is not installed beside the program"
+! ldd "$module" | grep -q "not found" || fail "the fetch module lacks a library: $(ldd "$module")"
 [[ $(readlink -f /usr/bin/quorvane) == /usr/lib/quorvane/quorvane ]] ||
     fail "/usr/bin/quorvane leads to '$(readlink -f /usr/bin/quorvane)'"
 

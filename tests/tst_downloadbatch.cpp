@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(outcome.summary,
                  (QStringList{"Done: 1 of 2 downloaded", Downloaded("https://youtu.be/a"),
                               "https://youtu.be/b: not started"}));
-        QCOMPARE(batch.Unfinished(), QStringList{"https://youtu.be/b"});
+        QCOMPARE(batch.NotDownloaded(), QStringList{"https://youtu.be/b"});
     }
 
     // Downloaded means the downloader ended with 0 and every file it reported is there; one too
@@ -463,7 +463,7 @@ private slots:
                  (QStringList{"Done: 3 of 4 downloaded", Downloaded("https://youtu.be/fake1"),
                               failing + ": exit status 3", Downloaded("https://youtu.be/fake3"),
                               Downloaded("https://youtu.be/after")}));
-        QCOMPARE(batch.Unfinished(), QStringList{failing});
+        QCOMPARE(batch.NotDownloaded(), QStringList{failing});
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row) {
             rows << model.index(row, DownloadsModel::AddressColumn).data().toString() + " | " +
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(summary.size(), 2);
         QCOMPARE(summary.first(), QStringLiteral("Done: 0 of 1 downloaded"));
         QVERIFY2(summary.last().startsWith(Playlist + ": " + reason), qPrintable(summary.last()));
-        QCOMPARE(batch.Unfinished(), QStringList{Playlist});
+        QCOMPARE(batch.NotDownloaded(), QStringList{Playlist});
     }
 
     // More than 100 videos: the batch waits for the person's answer. All of them; none (the
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(asked, QStringList{"Fake playlist: 101"});
         QCOMPARE(outcome.summary.mid(0, summary.size()), summary);
         QCOMPARE(outcome.stopped, answer == "stop");
-        QCOMPARE(batch.Unfinished(), unfinished);
+        QCOMPARE(batch.NotDownloaded(), unfinished);
     }
 
     // Stopped in the middle of a playlist as Quorvane quits: the journal keeps the videos not
@@ -571,7 +571,7 @@ private slots:
         QVERIFY(outcome.stopped);
         const QStringList left{"https://youtu.be/fake2", "https://youtu.be/fake3",
                                "https://youtu.be/after"};
-        QCOMPARE(batch.Unfinished(), left);
+        QCOMPARE(batch.NotDownloaded(), left);
         QCOMPARE(Journal(), left);
         journal.Remove();
     }

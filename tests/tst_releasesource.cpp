@@ -5,6 +5,7 @@
 #include "filetree.h"
 #include "releasesource.h"
 #include "signaturecheck.h"
+#include "toolassets.h"
 #include "toolsfolder.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +103,30 @@ private slots:
         const ReleaseSource deno = ReleaseSource::For(Tool::Deno);
         QCOMPARE(deno.LatestUrl(), QUrl("https://github.com/denoland/deno/releases/latest"));
         QCOMPARE(deno.sums, deno.asset + ".sha256sum");
+    }
+
+    // Deno's build for the machine: on Linux by its architecture, none where Deno publishes none;
+    // on Windows its one build, which Windows on ARM runs too.
+    void denoBuildForTheMachine_data() {
+        QTest::addColumn<QString>("architecture");
+        QTest::addColumn<QString>("linuxBuild");
+        QTest::newRow("x86-64") << "x86_64"
+                                << "deno-x86_64-unknown-linux-gnu.zip";
+        QTest::newRow("arm64") << "arm64"
+                               << "deno-aarch64-unknown-linux-gnu.zip";
+        QTest::newRow("32-bit x86") << "i386"
+                                    << "";
+        QTest::newRow("32-bit arm") << "arm"
+                                    << "";
+        QTest::newRow("risc-v") << "riscv64"
+                                << "";
+    }
+    void denoBuildForTheMachine() {
+        QFETCH(QString, architecture);
+        QFETCH(QString, linuxBuild);
+        QCOMPARE(ToolAssets::DenoArchiveFor(architecture), QSysInfo::productType() == "windows"
+                                                               ? "deno-x86_64-pc-windows-msvc.zip"
+                                                               : linuxBuild);
     }
 
     void publishedSums_data() {

@@ -5,13 +5,14 @@
 // wrong leaves the copy before in use.
 
 #include "downloadercheck.h"
+#include "fetchloader.h"
+#include "fetchmodule.h"
 #include "gpgvlocation.h"
 #include "newerrelease.h"
 #include "releasefixture.h"
 #include "toolassets.h"
 #include "toolscheck.h"
 #include "toolsupdate.h"
-#include "ziparchive.h"
 
 #include <QLockFile>
 #include <QProcess>
@@ -84,7 +85,7 @@ class TestToolsUpdate : public QObject {
         } else {
             const QString archive = m_home->filePath("deno.zip");
             if (!ReleaseFixture::Write(archive, m_server.DenoStandIn(version.mid(1))) ||
-                ZipArchive::Unpack(archive, staged, &error).isEmpty())
+                FetchLoader::Module()->Unpack(archive, staged, &error, {}).isEmpty())
                 return false;
         }
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
@@ -142,6 +143,7 @@ private slots:
         QVERIFY(m_server.ClearFaults());
         qunsetenv("QUORVANE_FAULT");
         qunsetenv("QUORVANE_GPGV");
+        qunsetenv("QUORVANE_FETCH_MODULE");
     }
 
     void getsVerifiesAndInstallsBoth() {
@@ -315,6 +317,7 @@ private slots:
                  {"zip entry with ../", "outside its folder"},
                  {"zip with a symbolic link", "a link or another special file"},
                  {"stopped", "Stopped."},
+                 {"no fetching module", "fetching module cannot be loaded"},
                  {"another Quorvane updating", "Another Quorvane is updating"}})
             QTest::newRow(fault) << QString(fault) << QString(said);
     }
@@ -369,6 +372,8 @@ private slots:
         } else if (fault == "stopped") {
             QVERIFY(m_server.SetFault(YtDlpPath, {{"slow", 50}}));
             during = [](ToolsUpdate& update) { update.Stop(); };
+        } else if (fault == "no fetching module") {
+            qputenv("QUORVANE_FETCH_MODULE", m_home->filePath("nowhere/quorvane_fetch").toUtf8());
         } else if (fault == "another Quorvane updating") {
             QDir().mkpath(Tools().Root());
             otherQuorvane = std::make_unique<QLockFile>(Tools().LockFile());

@@ -463,6 +463,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>Das Abrufmodul von Quorvane kann nicht geladen werden (%1): %2.</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>es gehört nicht zu Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1195,6 +1206,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>%1 wird nicht installiert: gpgv, das prüft, ob es mit dem Release-Schlüssel von %1 signiert ist, fehlt, und Quorvane installiert %1 nicht ungeprüft.</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>Installieren Sie Quorvane erneut.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>No se puede cargar el módulo de descarga de Quorvane (%1): %2.</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>no es de Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1195,6 +1206,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>%1 no se instala: falta gpgv, que comprueba que está firmado con la clave de publicación de %1, y Quorvane no instala %1 sin comprobarlo.</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>Vuelva a instalar Quorvane.</translation>
     </message>
 </context>
 <context>

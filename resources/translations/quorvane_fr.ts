@@ -463,6 +463,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>Le module de récupération de Quorvane ne peut pas être chargé (%1) : %2.</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>il n&apos;appartient pas à Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1195,6 +1206,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>%1 n&apos;est pas installé&#xa0;: gpgv, qui vérifie qu&apos;il est signé par la clé de publication de %1, est absent, et Quorvane n&apos;installe pas %1 sans vérification.</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>Réinstallez Quorvane.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>Não é possível carregar o módulo de busca do Quorvane (%1): %2.</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>ele não é do Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1195,6 +1206,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>O %1 não foi instalado: o gpgv, que verifica se ele é assinado pela chave de lançamento do %1, está faltando, e o Quorvane não instala o %1 sem verificação.</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>Instale o Quorvane novamente.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>Не удаётся загрузить модуль получения файлов Quorvane (%1): %2.</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>это не модуль Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1205,6 +1216,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>%1 не установлен: нет gpgv, который проверяет, что он подписан ключом выпусков %1, а Quorvane не устанавливает %1 без проверки.</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>Установите Quorvane заново.</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,17 @@
     </message>
 </context>
 <context>
+    <name>FetchLoader</name>
+    <message>
+        <source>Quorvane&apos;s fetching module cannot be loaded (%1): %2.</source>
+        <translation>无法加载 Quorvane 的获取模块（%1）：%2。</translation>
+    </message>
+    <message>
+        <source>it is not Quorvane&apos;s</source>
+        <translation>它不属于 Quorvane</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -1185,6 +1196,10 @@
     <message>
         <source>%1 is not installed: gpgv, which checks that it is signed by %1&apos;s release key, is missing, and Quorvane does not install %1 unchecked.</source>
         <translation>未安装 %1：缺少用于检查其是否由 %1 发布密钥签名的 gpgv，而 Quorvane 不会安装未经检查的 %1。</translation>
+    </message>
+    <message>
+        <source>Install Quorvane again.</source>
+        <translation>请重新安装 Quorvane。</translation>
     </message>
 </context>
 <context>

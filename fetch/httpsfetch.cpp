@@ -29,8 +29,7 @@ HttpsFetch::~HttpsFetch() {
     }
 }
 
-void HttpsFetch::PrepareTls(QNetworkAccessManager& network) {
-    Q_UNUSED(network);
+void HttpsFetch::PrepareTls() {
     const QString extra = TestHooks::Value("QUORVANE_EXTRA_CA");
     if (extra.isEmpty())
         return;

@@ -1,10 +1,11 @@
 #include "toolsupdate.h"
 
 #include "checksums.h"
+#include "fetchloader.h"
+#include "fetchmodule.h"
 #include "filetree.h"
 #include "gpgvlocation.h"
 #include "toolassets.h"
-#include "ziparchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,16 +31,9 @@ ToolsUpdate::ToolsUpdate(ToolsFolder folder, QList<Tool> tools, QObject* parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_tools(std::move(tools))
-    , m_lock(m_folder.LockFile())
-    , m_fetch(m_network) {
-    HttpsFetch::PrepareTls(m_network);
+    , m_lock(m_folder.LockFile()) {
     // An update takes minutes; its lock counts as left behind only when its Quorvane is gone.
     m_lock.setStaleLockTime(0);
-    connect(&m_fetch, &HttpsFetch::Finished, this, &ToolsUpdate::Fetched);
-    connect(&m_fetch, &HttpsFetch::Progress, this, [this](qint64 received, qint64 total) {
-        if (m_step == Step::Asset && total > 0)
-            emit Progress(static_cast<int>(100 * received / total));
-    });
     connect(&m_signature, &SignatureCheck::Finished, this, &ToolsUpdate::Verified);
     m_answer.SetOnChunk([this](TProcessEx&, const QString& chunk) {
         if (m_answerOutput.size() < 4096)
@@ -66,6 +60,18 @@ void ToolsUpdate::Start() {
              tr("Try again once it is done."));
         return;
     }
+    if (!m_fetch) {
+        QString error;
+        m_module = FetchLoader::Module(&error);
+        if (!m_module) {
+            Fail(error, tr("Install Quorvane again."));
+            return;
+        }
+        QObject* fetch = m_module->NewFetch(this);
+        m_fetch = qobject_cast<Fetch*>(fetch);
+        connect(fetch, SIGNAL(Finished()), this, SLOT(Fetched()));
+        connect(fetch, SIGNAL(Progress(qint64, qint64)), this, SLOT(FetchProgress(qint64, qint64)));
+    }
     NextTool();
 }
 
@@ -74,8 +80,8 @@ void ToolsUpdate::Stop() {
         return;
     m_stopped = true;
     // What runs ends, and its end reports the stop.
-    if (m_fetch.Running())
-        m_fetch.Abort();
+    if (m_fetch && m_fetch->Running())
+        m_fetch->Abort();
     else if (m_answer.RunUnderWay())
         m_answer.Stop();
     else if (m_digests.Running())
@@ -127,7 +133,7 @@ void ToolsUpdate::Run(Step step) {
     case Step::Tag:
         emit Line(tr("Looking for the latest %1: %2")
                       .arg(m_source.name, m_source.LatestUrl().toString()));
-        m_fetch.GetRedirect(m_source.LatestUrl());
+        m_fetch->GetRedirect(m_source.LatestUrl());
         return;
     case Step::Check:
         m_check = m_folder.ForCheck(m_source.tool);
@@ -143,10 +149,10 @@ void ToolsUpdate::Run(Step step) {
                  GpgvLocation::Advice());
             return;
         }
-        m_fetch.Get(m_source.FileUrl(m_tag, FileFor(step)));
+        m_fetch->Get(m_source.FileUrl(m_tag, FileFor(step)), {});
         return;
     case Step::Signature:
-        m_fetch.Get(m_source.FileUrl(m_tag, FileFor(step)));
+        m_fetch->Get(m_source.FileUrl(m_tag, FileFor(step)), {});
         return;
     case Step::Asset: {
         QString error;
@@ -159,18 +165,18 @@ void ToolsUpdate::Run(Step step) {
         const QUrl url = m_source.FileUrl(m_tag, m_source.asset);
         emit Line(tr("Fetching %1 %2: %3").arg(m_source.name, m_tag, url.toString()));
         emit Progress(0);
-        m_fetch.Get(url, m_staging + QLatin1Char('/') + m_source.asset);
+        m_fetch->Get(url, m_staging + QLatin1Char('/') + m_source.asset);
         return;
     }
     case Step::Verify: {
         const QByteArray published = Checksums::Find(m_sums, m_source.asset);
-        if (published.isEmpty() || published != m_fetch.Sha256()) {
+        if (published.isEmpty() || published != m_fetch->Sha256()) {
             Fail(published.isEmpty()
                      ? tr("The release's sums (%1) do not name %2.")
                            .arg(m_source.sums, m_source.asset)
                      : tr("%1 is not the file the release published: its SHA-256 is %2, the "
                           "published one %3.")
-                           .arg(m_source.asset, QString::fromLatin1(m_fetch.Sha256()),
+                           .arg(m_source.asset, QString::fromLatin1(m_fetch->Sha256()),
                                 QString::fromLatin1(published)),
                  tr("Nothing of it was kept. Try again later; if this persists, the download "
                     "is being tampered with."));
@@ -219,32 +225,37 @@ void ToolsUpdate::Run(Step step) {
     }
 }
 
+void ToolsUpdate::FetchProgress(qint64 received, qint64 total) {
+    if (m_step == Step::Asset && total > 0)
+        emit Progress(static_cast<int>(100 * received / total));
+}
+
 void ToolsUpdate::Fetched() {
-    if (!m_fetch.Succeeded()) {
-        if (m_fetch.FailedAt() == HttpsFetch::Failure::Stopped || m_stopped) {
+    if (!m_fetch->Succeeded()) {
+        if (m_fetch->FailedAt() == Fetch::Failure::Stopped || m_stopped) {
             Fail(tr("Stopped."), {});
             return;
         }
         QString advice;
-        switch (m_fetch.FailedAt()) {
-        case HttpsFetch::Failure::Disk:
+        switch (m_fetch->FailedAt()) {
+        case Fetch::Failure::Disk:
             advice = tr("Free some space in %1 and try again.").arg(Native(m_folder.Root()));
             break;
-        case HttpsFetch::Failure::Server:
+        case Fetch::Failure::Server:
             advice = tr("The release may not be complete yet; try again later.");
             break;
         default:
             advice = tr("Check the internet connection and try again.");
         }
-        Fail(tr("Cannot fetch %1: %2").arg(m_source.name, m_fetch.Error()), advice);
+        Fail(tr("Cannot fetch %1: %2").arg(m_source.name, m_fetch->Error()), advice);
         return;
     }
     switch (m_step) {
     case Step::Tag: {
-        m_tag = ReleaseSource::TagFromLocation(m_fetch.Location());
+        m_tag = ReleaseSource::TagFromLocation(m_fetch->Location());
         if (m_tag.isEmpty()) {
             Fail(tr("%1 did not name a release: %2")
-                     .arg(m_source.LatestUrl().toString(), m_fetch.Location().toString()),
+                     .arg(m_source.LatestUrl().toString(), m_fetch->Location().toString()),
                  tr("Try again later."));
             return;
         }
@@ -259,7 +270,7 @@ void ToolsUpdate::Fetched() {
         return;
     }
     case Step::Sums: {
-        m_sums = m_fetch.Data();
+        m_sums = m_fetch->Data();
         if (m_version.isEmpty()) {
             // A release that is always "latest" is told apart by the sum of its file.
             m_version = QString::fromLatin1(Checksums::Find(m_sums, m_source.asset));
@@ -274,12 +285,12 @@ void ToolsUpdate::Fetched() {
         return;
     }
     case Step::Signature:
-        m_signatureFile = m_fetch.Data(); // written beside the sums once the asset has come
+        m_signatureFile = m_fetch->Data(); // written beside the sums once the asset has come
         Run(Step::Asset);
         return;
     case Step::Asset:
         emit Progress(100);
-        emit Line(tr("Fetched %1 (%2).").arg(m_source.asset, Size(m_fetch.Received())));
+        emit Line(tr("Fetched %1 (%2).").arg(m_source.asset, Size(m_fetch->Received())));
         Run(Step::Verify);
         return;
     default:
@@ -318,7 +329,7 @@ void ToolsUpdate::Unpacked() {
         QString error;
         const QStringList only =
             m_source.tool == Tool::Ffmpeg ? ToolAssets::FfmpegPrograms() : QStringList();
-        const QStringList files = ZipArchive::Unpack(asset, copy, &error, only);
+        const QStringList files = m_module->Unpack(asset, copy, &error, only);
         if (files.isEmpty()) {
             Fail(tr("Cannot unpack %1: %2")
                      .arg(m_source.asset, error.isEmpty() ? tr("it is empty") : error),

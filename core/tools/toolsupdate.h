@@ -1,14 +1,13 @@
 #pragma once
 
+#include "fetch.h"
 #include "filedigests.h"
-#include "httpsfetch.h"
 #include "releasesource.h"
 #include "signaturecheck.h"
 #include "toolsfolder.h"
 #include "tprocessex.h"
 
 #include <QLockFile>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +22,8 @@
 // says what happened and what to do. A tool is never replaced by an older release. A copy in use
 // that is the latest is checked against the record of its install first, and installed again
 // when it is damaged. One update runs at a time, also across two Quorvanes.
+class FetchModule;
+
 class ToolsUpdate : public QObject {
     Q_OBJECT
 public:
@@ -44,13 +45,17 @@ signals:
     void Progress(int percent);
     void Finished();
 
+private slots:
+    // From the fetch, connected by name (fetch.h).
+    void Fetched();
+    void FetchProgress(qint64 received, qint64 total);
+
 private:
     // Check: whether the copy in use, the latest, is whole. Record: the new copy's SHA-256s.
     enum class Step { Tag, Check, Sums, Signature, Asset, Verify, Unpack, Answer, Record, Install };
 
     void NextTool();
     void Run(Step step);
-    void Fetched();
     void Verified();
     void Unpacked();
     void Answered();
@@ -65,9 +70,9 @@ private:
 
     const ToolsFolder m_folder;
     QList<Tool> m_tools;
-    QNetworkAccessManager m_network;
     QLockFile m_lock;
-    HttpsFetch m_fetch;
+    FetchModule* m_module = nullptr; // loaded at the first start
+    Fetch* m_fetch = nullptr;        // the module's, a child of this
     SignatureCheck m_signature;
     TProcessEx m_answer;
     QString m_answerOutput;

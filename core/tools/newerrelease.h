@@ -1,11 +1,11 @@
 #pragma once
 
-#include "httpsfetch.h"
 #include "toolsfolder.h"
 
 #include <QDateTime>
-#include <QNetworkAccessManager>
 #include <QObject>
+
+class Fetch;
 
 // Whether a yt-dlp newer than Quorvane's own copy is out: the tag that yt-dlp's `releases/latest`
 // redirects to, without an API call. Looked at no more than once a day, and only while Quorvane
@@ -22,11 +22,12 @@ signals:
     // A release newer than the copy in use is out.
     void Found(const QString& tag);
 
-private:
+private slots:
+    // From the fetch, connected by name (fetch.h).
     void Answered();
 
+private:
     const ToolsFolder m_tools;
-    QNetworkAccessManager m_network;
-    HttpsFetch m_fetch;
+    Fetch* m_fetch = nullptr; // the fetch module's, a child of this, made at the first look
     QDateTime m_now;
 };
