@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include "applicationerrors.h"
+#include "programicon.h"
 #include "quorvane_build.h"
 #include "resources.h"
 #include "terminationsignals.h"
@@ -23,11 +24,11 @@ TApplication::TApplication(int& argc, char** argv)
     Translations::Install(QLocale::system());
     QuorvaneInitResources();
     // Title bars and task switchers use the small sizes; the desktop's menu takes the installed
-    // icon theme. Each size given here is decoded at start-up.
-    QIcon icon;
+    // icon theme. A size is read when the desktop first asks for it.
+    auto* icon = new ProgramIcon;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+        icon->AddFile(QStringLiteral(":/icons/quorvane-%1.png").arg(size), size);
+    setWindowIcon(QIcon(icon));
     ApplicationErrors::SetHandler([this](const QString& message) { ShowError(message); });
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -106,6 +107,8 @@ public:
             Repeat("per_address_ratio", "x", "<= 1.3", [&] { return PerAddress(); });
         if (Wanted("startup_widgets_ratio"))
             Startup();
+        if (Wanted("startup_instructions_ratio") && !m_quick)
+            StartupInstructions();
         Print();
     }
 
@@ -361,6 +364,33 @@ private:
         m_figures.push_back({"rss_widgets_ratio", Median(widgetRss), "x", "<= 1.05"});
         m_figures.push_back({"startup_ratio", Median(emptyTimes), "x", "info"});
         m_figures.push_back({"rss_ratio", Median(emptyRss), "x", "info"});
+    }
+
+    // The same start-ups' instruction counts under callgrind, which a busy machine does not
+    // change: one run each is enough. Left out where valgrind is not installed.
+    void StartupInstructions() {
+        const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+        if (valgrind.isEmpty()) {
+            std::printf("startup_instructions_ratio: valgrind is not installed, left out\n");
+            return;
+        }
+        const double ours = Instructions(valgrind, QStringLiteral("bench_startupprobe"));
+        const double widgets = Instructions(valgrind, QStringLiteral("bench_widgetswindow"));
+        m_figures.push_back({"startup_instructions_ratio", ours / widgets, "x", "<= 1.1"});
+        m_figures.push_back({"startup_instructions_m", ours / 1e6, "M", "info"});
+        m_figures.push_back({"startup_widgets_instr_m", widgets / 1e6, "M", "info"});
+    }
+
+    static double Instructions(const QString& valgrind, const QString& program) {
+        QProcess process;
+        process.start(valgrind, {QStringLiteral("--tool=callgrind"),
+                                 QStringLiteral("--callgrind-out-file=/dev/null"),
+                                 BinDir() + QLatin1Char('/') + program});
+        process.waitForFinished(-1);
+        // "==PID== Collected : N" on valgrind's standard error.
+        const QByteArray err = process.readAllStandardError();
+        const qsizetype at = err.indexOf("Collected : ");
+        return at < 0 ? 0 : err.mid(at + 12, err.indexOf('\n', at) - at - 12).trimmed().toDouble();
     }
 
     static std::pair<double, double> Launch(const QString& program) {

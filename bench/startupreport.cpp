@@ -1,17 +1,20 @@
 #include "startupreport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 void StartupReport::QuitWhenIdle() {
     // A zero timer fires once every pending event, the window's first paint included, is done.
+    // The process ends right there: a quit would let the timers due in the same pass run first
+    // (on a slow machine, or under callgrind, the program's own work after its start), and the
+    // teardown is not start-up.
     QTimer::singleShot(0, [] {
         std::printf("rss_kib=%ld\n", PeakRssKib());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        std::_Exit(0);
     });
 }
 

@@ -1,8 +1,10 @@
 #include "fitfont.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 QFont FitFont(QFont font, const QString& text, int width, int smallestPixelSize) {
     const int advance = QFontMetrics(font).horizontalAdvance(text);
@@ -18,5 +20,13 @@ QFont FitFont(QFont font, const QString& text, int width, int smallestPixelSize)
     font.setPixelSize(size);
     while (size > smallestPixelSize && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(--size);
+    return font;
+}
+
+QFont DesignedFont(const QString& family, int pixelSize) {
+    QFont font;
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        font.setFamilies({family});
+    font.setPixelSize(pixelSize);
     return font;
 }

@@ -56,12 +56,9 @@ const QString Title = QStringLiteral("Quorvane");
 // must not hold up the window's first paint.
 constexpr int CheckDelayMs = 200;
 
-// "Segoe UI" at 16 pixels, or the system's nearest face.
+// "Segoe UI" at 16 pixels, or the desktop's own face where it is not installed.
 QFont FontA() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Segoe UI")});
-    font.setPixelSize(16);
-    return font;
+    return DesignedFont(QStringLiteral("Segoe UI"), 16);
 }
 
 // The window's name. A build with the test hooks, which the environment may point at another

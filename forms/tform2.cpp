@@ -18,12 +18,9 @@ constexpr int ClientHeight = 213;
 constexpr int Margin = 8;
 constexpr int TextWidth = ClientWidth - 2 * Margin;
 
-// Font B: "Tahoma" at 19 pixels, or the system's nearest face.
+// Font B: "Tahoma" at 19 pixels, or the desktop's own face where it is not installed.
 QFont FontB() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma")});
-    font.setPixelSize(19);
-    return font;
+    return DesignedFont(QStringLiteral("Tahoma"), 19);
 }
 
 QFont Tahoma(int pixelSize) {

@@ -158,6 +158,27 @@ private slots:
         QVERIFY(m_form1->windowIcon().availableSizes().contains(QSize(64, 64)));
     }
 
+    // The window icon at the sizes desktops ask for: its own file's where there is one, a larger
+    // one scaled down where not, never one scaled up.
+    void windowIconSizes_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("given");
+        for (const int size : {16, 24, 32, 48, 64})
+            QTest::addRow("%d", size) << size << size;
+        QTest::newRow("between two files") << 20 << 20;
+        QTest::newRow("larger than any file") << 256 << 64;
+    }
+    void windowIconSizes() {
+        QFETCH(int, asked);
+        QFETCH(int, given);
+        const QIcon icon = QApplication::windowIcon();
+        const QPixmap pixmap = icon.pixmap(QSize(asked, asked));
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(given, given));
+        QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+        // Drawn, not blank: the icon's middle is not transparent.
+        QVERIFY(pixmap.toImage().pixelColor(given / 2, given / 2).alpha() > 0);
+    }
+
     void captionsAreNotCutOff() {
         OpenAbout([] {});
         for (const QLabel* label : m_form2->findChildren<QLabel*>()) {
