@@ -48,7 +48,8 @@ public:
     // The bytes kept of each of the output and errors; the rest is read and dropped (Cut()).
     void SetOutputCap(qint64 bytes) { m_cap = bytes; }
 
-    // Starts the program. Returns false, with FailedToStart and no signal, when it cannot start.
+    // Starts the program. Returns false, with FailedToStart and no signal, when it cannot start;
+    // while it is asking already, does nothing.
     bool Ask();
     // Blocks until the question is answered (or ended by the time limit). Returns at once when
     // nothing is asked.
