@@ -1,7 +1,9 @@
 #include "lingeringprocesses.h"
+#include "processgroup.h"
 #include "processprobe.h"
 #include "programquestion.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,32 @@ private slots:
         QCOMPARE(answered, 0);
         QCOMPARE(LingeringProcesses::Count(), 0);
     }
+
+#ifdef QUORVANE_TEST_HOOKS // the seam below
+    // A group stuck in the kernel (played by the seam) holds up neither the answer nor the
+    // question's destruction: it is kept and watched until it goes.
+    void stuckGroupIsLeftBehind() {
+        QTemporaryDir dir;
+        const QString pid = dir.filePath(QStringLiteral("stuck"));
+        ProcessGroup::SetStuckForTesting(true);
+        auto unstick = qScopeGuard([] { ProcessGroup::SetStuckForTesting(false); });
+        auto question = std::make_unique<ProgramQuestion>();
+        question->SetTimeLimit(100ms);
+        AskFake(*question, {"pidfile:" + pid, QStringLiteral("forever")}, false);
+        QCOMPARE(question->Result(), Outcome::TimedOut);
+        const qint64 program = ProcessProbe::ReadPid(pid);
+        {
+            ProcessProbe::MustReturnWithin bound(std::chrono::seconds(20), "~ProgramQuestion");
+            question.reset();
+        }
+        QVERIFY(ProcessProbe::Alive(program));
+        QCOMPARE(LingeringProcesses::Count(), 1);
+        unstick.dismiss();
+        ProcessGroup::SetStuckForTesting(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::Alive(program), 10000);
+        QTRY_COMPARE(LingeringProcesses::Count(), 0);
+    }
+#endif
 
     void outputCap_data() {
         QTest::addColumn<qint64>("cap");
