@@ -1,10 +1,10 @@
 #include "diagnosticreport.h"
 
 #include "cookielinemask.h"
+#include "programquestion.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -40,17 +40,17 @@ QString DiagnosticReport::Private(QString text) {
 QString DiagnosticReport::AskVersion(const QString& program, const QStringList& arguments) {
     if (program.isEmpty())
         return {};
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
+    ProgramQuestion question;
+    question.SetProgram(program, arguments);
+    question.SetMergedOutput(true);
     // The person asked for the report and waits for it; a program that hangs is not waited for.
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
+    question.SetTimeLimit(std::chrono::seconds(3));
+    if (!question.Ask())
         return {};
-    }
-    for (const QString& line :
-         QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n')) {
+    question.Wait();
+    if (question.Result() == ProgramQuestion::Outcome::TimedOut)
+        return {};
+    for (const QString& line : QString::fromLocal8Bit(question.Output()).split(u'\n')) {
         // ffmpeg's first line goes on with its copyright, which says nothing of the version.
         if (!line.trimmed().isEmpty())
             return line.section(QStringLiteral(" Copyright"), 0, 0).trimmed();

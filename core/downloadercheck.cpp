@@ -1,30 +1,19 @@
 #include "downloadercheck.h"
 
-#include "eprocess.h"
-#include "tprocess.h"
-
 #include <QFileInfo>
 #include <QRegularExpression>
-
-using namespace std::chrono_literals;
 
 DownloaderCheck::DownloaderCheck(QString downloader, bool own, QObject* parent)
     : QObject(parent)
     , m_downloader(std::move(downloader))
     , m_own(own) {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &DownloaderCheck::GiveUp);
-}
-
-DownloaderCheck::~DownloaderCheck() {
-    if (!m_process)
-        return;
-    m_process->disconnect(this); // its end is no one's business now
-    m_process->stop(0ms);        // a version query needs no grace
+    m_question.SetMergedOutput(true);
+    m_question.SetTimeLimit(AnswerTime);
+    connect(&m_question, &ProgramQuestion::Answered, this, &DownloaderCheck::Answered);
 }
 
 void DownloaderCheck::Start() {
-    if (m_process)
+    if (m_question.Asking())
         return;
     m_outcome = Outcome::Unknown;
     m_version.clear();
@@ -39,35 +28,22 @@ void DownloaderCheck::Start() {
         End(Outcome::CannotRun);
         return;
     }
-    m_process = std::make_unique<TProcess>();
-    m_process->setExecutable(m_downloader);
     // Its own configuration could add an address or options; without an address it stops once
     // it has printed what it runs with.
-    m_process->setParameters(
-        m_askLibraries ? QStringList{QStringLiteral("--ignore-config"), QStringLiteral("--verbose")}
-                       : QStringList{QStringLiteral("--version")});
-    m_process->setOptions(TProcess::Option::UsePipes | TProcess::Option::StderrToOutput);
-    m_process->setShowWindow(TProcess::ShowWindow::Hide);
-    connect(m_process.get(), &TProcess::finished, this, &DownloaderCheck::Answered);
-    try {
-        m_process->execute();
-    } catch (const EProcess&) {
+    m_question.SetProgram(m_downloader, m_askLibraries
+                                            ? QStringList{QStringLiteral("--ignore-config"),
+                                                          QStringLiteral("--verbose")}
+                                            : QStringList{QStringLiteral("--version")});
+    if (!m_question.Ask())
         End(Outcome::CannotRun);
-        return;
-    }
-    m_timer.start(AnswerTime);
 }
 
 void DownloaderCheck::Answered() {
-    if (m_outcome == Outcome::NoAnswer) {
+    if (m_question.Result() == ProgramQuestion::Outcome::TimedOut) {
         End(Outcome::NoAnswer);
         return;
     }
-    QByteArray output;
-    char buffer[4096];
-    for (qint64 count; (count = m_process->readOutput(buffer, sizeof buffer)) > 0;)
-        output.append(buffer, count);
-    const QString text = QString::fromUtf8(output);
+    const QString text = QString::fromUtf8(m_question.Output());
     if (m_askLibraries) {
         // It ends with an error for the missing address, which is expected.
         const std::optional<QStringList> libraries = LibrariesLine(text);
@@ -77,7 +53,8 @@ void DownloaderCheck::Answered() {
         return;
     }
     const QString first = text.trimmed().section(QLatin1Char('\n'), 0, 0);
-    if (m_process->exitStatus() == 0 && !first.isEmpty()) {
+    if (m_question.Result() == ProgramQuestion::Outcome::Exited && m_question.ExitCode() == 0 &&
+        !first.isEmpty()) {
         // Any other answer is kept for the person to see, but names no release.
         const QString version = VersionLine(text);
         m_version = version.isEmpty() ? first.trimmed() : version;
@@ -88,18 +65,8 @@ void DownloaderCheck::Answered() {
     }
 }
 
-void DownloaderCheck::GiveUp() {
-    m_outcome = Outcome::NoAnswer;
-    m_process->killGroup(); // Answered() follows once it is gone
-}
-
 void DownloaderCheck::End(Outcome outcome) {
-    m_timer.stop();
     m_outcome = outcome;
-    if (m_process) {
-        m_process->stop(0ms);               // a helper it left behind goes too
-        m_process.release()->deleteLater(); // it is still emitting the signal that brought us here
-    }
     emit Finished();
 }
 

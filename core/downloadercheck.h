@@ -1,17 +1,14 @@
 #pragma once
 
 #include "programidentity.h"
+#include "programquestion.h"
 
 #include <QDate>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <chrono>
-#include <memory>
 #include <optional>
-
-class TProcess;
 
 // Asks the downloader which version it is (`utils/vtq --version`) without holding anything up,
 // and tells what the person should know: which downloader runs, and whether it is missing, cannot
@@ -28,13 +25,12 @@ public:
 
     // `own`: the downloader is Quorvane's own copy.
     explicit DownloaderCheck(QString downloader, bool own = false, QObject* parent = nullptr);
-    ~DownloaderCheck() override;
 
     // Asks instead which optional Python libraries the downloader has (what `--verbose` lists
     // when given no address), once before Start().
     void AskLibraries() { m_askLibraries = true; }
     void Start();
-    bool Running() const { return m_process != nullptr; }
+    bool Running() const { return m_question.Asking(); }
     QString Downloader() const { return m_downloader; }
     Outcome Result() const { return m_outcome; }
     // Its answer, e.g. "2023.03.04".
@@ -71,15 +67,13 @@ signals:
 
 private:
     void Answered();
-    void GiveUp();
     void End(Outcome outcome);
     // The name the downloader goes by: the file its link points to, or yt-dlp.
     QString Name() const;
 
     const QString m_downloader;
     const bool m_own;
-    std::unique_ptr<TProcess> m_process;
-    QTimer m_timer;
+    ProgramQuestion m_question;
     Outcome m_outcome = Outcome::Unknown;
     QString m_version;
     QString m_detail; // what a downloader that cannot be run said

@@ -24,6 +24,7 @@ TProcess::~TProcess() {
 void TProcess::NewProcess() {
     m_process = std::make_unique<QProcess>();
     connect(m_process.get(), &QProcess::readyRead, this, &TProcess::outputReady);
+    connect(m_process.get(), &QProcess::readyReadStandardError, this, &TProcess::errorsReady);
     connect(m_process.get(), &QProcess::finished, this, &TProcess::finished);
 }
 
@@ -43,9 +44,10 @@ void TProcess::execute() {
     // is, it costs no copy.
     QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
     const QProcessEnvironment additions = ChildSetup::Environment();
-    if (!m_searchPath.isEmpty() || !additions.isEmpty()) {
+    if (!m_searchPath.isEmpty() || !additions.isEmpty() || !m_environment.isEmpty()) {
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(additions);
+        environment.insert(m_environment);
     }
     if (!m_searchPath.isEmpty()) {
         const QString path = environment.value(QStringLiteral("PATH"));
@@ -78,6 +80,24 @@ qint64 TProcess::numBytesAvailable() const {
 
 qint64 TProcess::readOutput(char* buffer, qint64 size) {
     return m_process->read(buffer, size);
+}
+
+QByteArray TProcess::readErrors() {
+    if (m_process->processChannelMode() != QProcess::SeparateChannels)
+        return {};
+    return m_process->readAllStandardError();
+}
+
+void TProcess::waitForOutput(int msecs) {
+    m_process->waitForReadyRead(msecs);
+}
+
+QString TProcess::errorString() const {
+    return m_process->errorString();
+}
+
+bool TProcess::crashed() const {
+    return m_process->exitStatus() == QProcess::CrashExit;
 }
 
 int TProcess::exitStatus() const {

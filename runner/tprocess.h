@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <chrono>
@@ -39,6 +40,9 @@ public:
     // Folders the program finds programs in before those on PATH (Quorvane's own tools).
     QStringList searchPath() const { return m_searchPath; }
     void setSearchPath(const QStringList& folders) { m_searchPath = folders; }
+    // Variables the program gets besides ours.
+    QProcessEnvironment environment() const { return m_environment; }
+    void setEnvironment(const QProcessEnvironment& additions) { m_environment = additions; }
     // A whole command line to run instead of an executable; never set by this program, so empty.
     QString commandLine() const { return {}; }
 
@@ -48,6 +52,15 @@ public:
     bool running() const;
     qint64 numBytesAvailable() const;
     qint64 readOutput(char* buffer, qint64 size);
+    // What the program wrote to its standard error, when it is not merged into the output.
+    QByteArray readErrors();
+    // Waits for output or the program's end, for at most `msecs`, without the event loop; the
+    // signals are emitted from inside.
+    void waitForOutput(int msecs);
+    // Qt's text for why the program could not be started.
+    QString errorString() const;
+    // Whether the program ended by a signal or a crash.
+    bool crashed() const;
     // The exit status; a program ended by a signal or a crash gets 128 + the signal number.
     int exitStatus() const;
     // Ends the program and the process group it leads, allowing `grace` to terminate cleanly.
@@ -68,6 +81,7 @@ public:
 
 signals:
     void outputReady();
+    void errorsReady();
     void finished();
 
 private:
@@ -80,6 +94,7 @@ private:
     QStringList m_parameters;
     QString m_workingDirectory;
     QStringList m_searchPath;
+    QProcessEnvironment m_environment;
     Options m_options;
     ShowWindow m_showWindow = ShowWindow::Normal;
 };

@@ -2,33 +2,14 @@
 
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVersionNumber>
-
-namespace {
-
-constexpr int AnswerMs = 5000;
-
-} // namespace
 
 JsRuntimes::JsRuntimes(QObject* parent)
     : QObject(parent) {
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&m_process, &QProcess::finished, this, &JsRuntimes::Answered);
-    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            Next();
-    });
-}
-
-JsRuntimes::~JsRuntimes() {
-    // Quitting while a runtime has not answered: it ends here, and its end reaches no handler of
-    // this object, whose members are gone by the time QProcess's own destructor would end it.
-    m_process.disconnect(this);
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(1000);
-    }
+    m_question.SetMergedOutput(true);
+    // A runtime that has not answered by then is passed over.
+    m_question.SetTimeLimit(std::chrono::seconds(5));
+    connect(&m_question, &ProgramQuestion::Answered, this, &JsRuntimes::Answered);
 }
 
 bool JsRuntimes::DenoNewEnough(const QString& version) {
@@ -47,7 +28,7 @@ QString JsRuntimes::VersionIn(const QString& output) {
 }
 
 void JsRuntimes::Start() {
-    if (m_process.state() != QProcess::NotRunning)
+    if (m_question.Asking())
         return;
     m_done = false;
     m_found = {};
@@ -61,12 +42,9 @@ void JsRuntimes::Next() {
         const QString path = QStandardPaths::findExecutable(m_asking);
         if (path.isEmpty())
             continue;
-        m_process.start(path, {QStringLiteral("--version")});
-        QTimer::singleShot(AnswerMs, &m_process, [this] {
-            if (m_process.state() != QProcess::NotRunning)
-                m_process.kill(); // Answered() follows
-        });
-        return;
+        m_question.SetProgram(path, {QStringLiteral("--version")});
+        if (m_question.Ask())
+            return; // Answered() follows
     }
     m_done = true;
     // Never from inside Start(): the caller hears of it from the event loop.
@@ -74,9 +52,9 @@ void JsRuntimes::Next() {
 }
 
 void JsRuntimes::Answered() {
-    const QString version = VersionIn(QString::fromUtf8(m_process.readAll()));
-    const Runtime found{m_process.program(), version};
-    if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0) {
+    const QString version = VersionIn(QString::fromUtf8(m_question.Output()));
+    const Runtime found{m_question.Program(), version};
+    if (m_question.Result() == ProgramQuestion::Outcome::Exited && m_question.ExitCode() == 0) {
         if (m_asking == QLatin1String("deno") && DenoNewEnough(version))
             m_found.deno = found;
         else if (m_asking == QLatin1String("node") && NodeNewEnough(version))

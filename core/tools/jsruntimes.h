@@ -1,7 +1,8 @@
 #pragma once
 
+#include "programquestion.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 #include <optional>
@@ -23,7 +24,6 @@ public:
     };
 
     explicit JsRuntimes(QObject* parent = nullptr);
-    ~JsRuntimes() override;
 
     // Asks each runtime on PATH for its version; Finished() follows.
     void Start();
@@ -40,11 +40,10 @@ signals:
     void Finished();
 
 private:
-    void Ask(const QString& name);
     void Answered();
     void Next();
 
-    QProcess m_process;
+    ProgramQuestion m_question;
     QStringList m_pending;
     QString m_asking;
     Found m_found;

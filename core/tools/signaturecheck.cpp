@@ -6,34 +6,18 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 // The key is compiled into this library, which the linker would leave out unless asked for.
 static void KeepKeys() {
     Q_INIT_RESOURCE(keys);
 }
 
-namespace {
-
-// A gpgv that has not answered by then is given up on.
-constexpr int AnswerMs = 30'000;
-
-} // namespace
-
 SignatureCheck::SignatureCheck(QObject* parent)
     : QObject(parent) {
-    connect(&m_gpgv, &QProcess::finished, this, &SignatureCheck::Done);
-    connect(&m_gpgv, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            End(tr("gpgv could not be started: %1").arg(m_gpgv.errorString()));
-    });
-}
-
-SignatureCheck::~SignatureCheck() {
-    // A gpgv still running ends here, and its end reaches no handler of this object, whose members
-    // are gone by the time QProcess's own destructor would end it.
-    m_gpgv.disconnect(this);
-    Abort();
+    m_gpgv.SetMergedOutput(true);
+    // A gpgv that has not answered by then is given up on.
+    m_gpgv.SetTimeLimit(std::chrono::seconds(30));
+    connect(&m_gpgv, &ProgramQuestion::Answered, this, &SignatureCheck::Done);
 }
 
 QString SignatureCheck::Program() {
@@ -135,41 +119,37 @@ void SignatureCheck::Start(const QString& data, const QString& signature, const 
         return;
     }
     file.close();
-    m_gpgv.setProcessChannelMode(QProcess::MergedChannels);
     const QString gpgv = Program();
     if (gpgv.isEmpty()) {
         End(tr("gpgv is missing"));
         return;
     }
-    m_gpgv.start(gpgv,
-                 {QStringLiteral("--homedir"), work, QStringLiteral("--status-fd"),
-                  QStringLiteral("1"), QStringLiteral("--keyring"), keyring, signature, data});
-    QTimer::singleShot(AnswerMs, this, [this] {
-        if (m_gpgv.state() != QProcess::NotRunning) {
-            m_gpgv.kill();
-            End(tr("gpgv did not answer"));
-        }
-    });
+    m_gpgv.SetProgram(gpgv,
+                      {QStringLiteral("--homedir"), work, QStringLiteral("--status-fd"),
+                       QStringLiteral("1"), QStringLiteral("--keyring"), keyring, signature, data});
+    if (!m_gpgv.Ask())
+        End(tr("gpgv could not be started: %1").arg(m_gpgv.ErrorText()));
 }
 
 void SignatureCheck::Abort() {
-    if (m_gpgv.state() != QProcess::NotRunning) {
-        m_gpgv.kill();
-        m_gpgv.waitForFinished(1000);
-    }
+    m_gpgv.Stop(); // Done() follows
 }
 
 void SignatureCheck::Done() {
     if (!m_error.isEmpty() || m_valid)
         return;
-    const QByteArray output = m_gpgv.readAll();
+    if (m_gpgv.Result() == ProgramQuestion::Outcome::TimedOut) {
+        End(tr("gpgv did not answer"));
+        return;
+    }
+    const QByteArray output = m_gpgv.Output();
     // "[GNUPG:] VALIDSIG <signing key> <date> ... <primary key>": the primary key is the last.
     QByteArray primary;
     for (const QByteArray& line : output.split('\n')) {
         if (line.startsWith("[GNUPG:] VALIDSIG "))
             primary = line.trimmed().split(' ').last();
     }
-    if (m_gpgv.exitStatus() == QProcess::NormalExit && m_gpgv.exitCode() == 0 &&
+    if (m_gpgv.Result() == ProgramQuestion::Outcome::Exited && m_gpgv.ExitCode() == 0 &&
         primary.toUpper() == m_fingerprint) {
         m_valid = true;
         emit Finished();

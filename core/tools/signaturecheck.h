@@ -1,8 +1,9 @@
 #pragma once
 
+#include "programquestion.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 // Checks the OpenPGP signature of yt-dlp's list of sums with gpgv, against a keyring of exactly one
@@ -14,7 +15,6 @@ public:
     static constexpr const char* ReleaseKeyFingerprint = "AC0CBBE6848D6A873464AF4E57CF65933B5A7581";
 
     explicit SignatureCheck(QObject* parent = nullptr);
-    ~SignatureCheck() override;
 
     // The gpgv that checks signatures (GpgvLocation's, or the test hooks' QUORVANE_GPGV); empty
     // when there is none, and then nothing is checked.
@@ -41,7 +41,7 @@ private:
     void Done();
     void End(const QString& error);
 
-    QProcess m_gpgv;
+    ProgramQuestion m_gpgv;
     QByteArray m_fingerprint;
     bool m_valid = false;
     QString m_error;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A copy that has not answered by then does not run.
-constexpr int AnswerMs = 60'000;
-
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -35,11 +32,11 @@ ToolsUpdate::ToolsUpdate(ToolsFolder folder, QList<Tool> tools, QObject* parent)
     // An update takes minutes; its lock counts as left behind only when its Quorvane is gone.
     m_lock.setStaleLockTime(0);
     connect(&m_signature, &SignatureCheck::Finished, this, &ToolsUpdate::Verified);
-    m_answer.SetOnChunk([this](TProcessEx&, const QString& chunk) {
-        if (m_answerOutput.size() < 4096)
-            m_answerOutput += chunk;
-    });
-    connect(&m_answer, &TProcessEx::RunEnded, this, &ToolsUpdate::Answered);
+    m_answer.SetMergedOutput(true);
+    // A copy that has not answered by then does not run.
+    m_answer.SetTimeLimit(std::chrono::seconds(60));
+    m_answer.SetOutputCap(4096);
+    connect(&m_answer, &ProgramQuestion::Answered, this, &ToolsUpdate::Answered);
     connect(&m_digests, &FileDigests::Finished, this, &ToolsUpdate::Digested);
 }
 
@@ -82,7 +79,7 @@ void ToolsUpdate::Stop() {
     // What runs ends, and its end reports the stop.
     if (m_fetch && m_fetch->Running())
         m_fetch->Abort();
-    else if (m_answer.RunUnderWay())
+    else if (m_answer.Asking())
         m_answer.Stop();
     else if (m_digests.Running())
         m_digests.Stop();
@@ -206,15 +203,11 @@ void ToolsUpdate::Run(Step step) {
         Unpacked();
         return;
     case Step::Answer:
-        m_answerOutput.clear();
-        m_answer.setExecutable(m_program);
-        m_answer.setParameters({m_source.tool == Tool::Ffmpeg ? QStringLiteral("-version")
-                                                              : QStringLiteral("--version")});
-        m_answer.Launch();
-        QTimer::singleShot(AnswerMs, &m_answer, [this] {
-            if (m_step == Step::Answer && m_answer.RunUnderWay())
-                m_answer.Stop();
-        });
+        m_answer.SetProgram(m_program,
+                            {m_source.tool == Tool::Ffmpeg ? QStringLiteral("-version")
+                                                           : QStringLiteral("--version")});
+        if (!m_answer.Ask())
+            Answered();
         return;
     case Step::Record:
         m_digests.Start(ToolsFolder::Files(m_staging + QStringLiteral("/copy")));
@@ -354,12 +347,13 @@ void ToolsUpdate::Answered() {
         Fail(tr("Stopped."), {});
         return;
     }
-    const QString answer =
-        m_answerOutput.section(QLatin1Char('\n'), 1).trimmed().section(QLatin1Char('\n'), 0, 0);
-    if (m_answer.ResultCode() != 0 || answer.isEmpty()) {
-        Fail(tr("The new %1 does not run: %2")
-                 .arg(m_source.name,
-                      m_answerOutput.section(QLatin1Char('\n'), 1).trimmed().left(500)),
+    const bool started = m_answer.Result() != ProgramQuestion::Outcome::FailedToStart;
+    const QString output =
+        started ? QString::fromUtf8(m_answer.Output()).trimmed() : m_answer.ErrorText();
+    const QString answer = output.section(QLatin1Char('\n'), 0, 0);
+    if (m_answer.Result() != ProgramQuestion::Outcome::Exited || m_answer.ExitCode() != 0 ||
+        answer.isEmpty()) {
+        Fail(tr("The new %1 does not run: %2").arg(m_source.name, output.left(500)),
              m_source.tool == Tool::YtDlp && ToolAssets::YtDlp() == QLatin1String("yt-dlp")
                  ? tr("yt-dlp needs python3 3.10 or later; the copy before stays in use.")
                  : tr("The copy before stays in use."));

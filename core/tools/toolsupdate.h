@@ -2,10 +2,10 @@
 
 #include "fetch.h"
 #include "filedigests.h"
+#include "programquestion.h"
 #include "releasesource.h"
 #include "signaturecheck.h"
 #include "toolsfolder.h"
-#include "tprocessex.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -74,8 +74,7 @@ private:
     FetchModule* m_module = nullptr; // loaded at the first start
     Fetch* m_fetch = nullptr;        // the module's, a child of this
     SignatureCheck m_signature;
-    TProcessEx m_answer;
-    QString m_answerOutput;
+    ProgramQuestion m_answer;
     FileDigests m_digests;
     ToolsFolder::Check m_check;
 
