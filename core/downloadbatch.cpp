@@ -511,8 +511,9 @@ void DownloadBatch::RunEnded() {
         return;
     }
     ReadReport();
-    Account(runner.ResultCode(), runner.Interrupted());
+    // Whoever hears of the address's end may read its log: it is whole by then.
     m_log.Close();
+    Account(runner.ResultCode(), runner.Interrupted());
     Advance();
     ScheduleStep();
 }

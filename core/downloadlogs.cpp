@@ -5,9 +5,11 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 QString DownloadLogs::Folder() {
     return StateFolder::Path() + QStringLiteral("/logs");
@@ -25,14 +27,9 @@ void DownloadLogs::Prune(const QDateTime& now) {
     }
 }
 
-DownloadLog::DownloadLog() {
-    m_flush.setSingleShot(true);
-    m_flush.setInterval(0);
-    QObject::connect(&m_flush, &QTimer::timeout, [this] { m_file.flush(); });
-}
-
 bool DownloadLog::Open(const QString& address) {
     Close();
+    m_path.clear();
     if (!QDir().mkpath(DownloadLogs::Folder()))
         return false;
     // When, and which address: names that sort by time and never meet.
@@ -40,27 +37,28 @@ bool DownloadLog::Open(const QString& address) {
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString tag = QString::fromLatin1(
         QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    auto file = std::make_unique<QFile>();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_file.setFileName(
+        file->setFileName(
             QStringLiteral("%1/%2-%3-%4.log").arg(DownloadLogs::Folder(), stamp, tag).arg(attempt));
         // The downloader's output as it was may quote a cookie: the log is its owner's alone.
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        // Unbuffered: the writer hands the file large pieces, each written at once.
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            m_path = file->fileName();
+            m_stream = LogWriter::Shared().Open(std::move(file));
             return true;
+        }
     }
-    m_file.setFileName(QString());
     return false;
 }
 
 void DownloadLog::Write(QByteArrayView bytes) {
-    if (!m_file.isOpen())
-        return;
-    m_file.write(bytes.data(), bytes.size());
-    if (!m_flush.isActive())
-        m_flush.start();
+    if (m_stream && !bytes.isEmpty())
+        LogWriter::Shared().Append(*m_stream, bytes);
 }
 
 void DownloadLog::Close() {
-    m_flush.stop();
-    m_file.close();
+    if (m_stream)
+        LogWriter::Shared().Close(std::exchange(m_stream, nullptr));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "logwriter.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QString>
-#include <QTimer>
+
+#include <memory>
 
 // The whole output of each address, in a file of its own under the state folder's `logs`, written
 // as it arrives, so that the console need keep only the most recent lines. Logs older than 30 days
@@ -19,21 +21,26 @@ public:
 };
 
 // One address's log, open while its download runs: the downloader's output byte for byte, as it
-// was read, and Quorvane's own lines about the run, in a file only its owner can read. What is
-// written reaches the file by the next turn of the event loop, so that a burst of output costs one
-// write.
+// was read, and Quorvane's own lines about the run, in a file only its owner can read. The shared
+// LogWriter writes it on a thread of its own: what is given reaches the file within a tenth of a
+// second, and all of it once Close() has returned.
 class DownloadLog {
 public:
-    DownloadLog();
+    DownloadLog() = default;
+    DownloadLog(const DownloadLog&) = delete;
+    DownloadLog& operator=(const DownloadLog&) = delete;
+    ~DownloadLog() { Close(); }
 
     // Opens a new log for the address; nothing is written where it cannot be.
     bool Open(const QString& address);
     void Write(QByteArrayView bytes);
     void Write(const QString& text) { Write(QByteArrayView(text.toUtf8())); }
+    // Returns once all that was given is in the file and the file is closed, or once the disk has
+    // kept the writer LogWriter::CloseWaitMs; the writer then finishes on its own.
     void Close();
-    QString Path() const { return m_file.fileName(); }
+    QString Path() const { return m_path; }
 
 private:
-    QFile m_file;
-    QTimer m_flush;
+    std::shared_ptr<LogWriter::Stream> m_stream;
+    QString m_path;
 };

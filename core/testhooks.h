@@ -10,8 +10,8 @@
 //   QUORVANE_GPGV          the gpgv to check signatures with; a path with no file stands for a
 //                          system without gpgv
 //   QUORVANE_FETCH_MODULE  the fetch module to load instead of the one beside the program
-//   QUORVANE_FAULT         "disk-full:BYTES": writing a download fails as on a full disk after
-//                          that many bytes
+//   QUORVANE_FAULT         "disk-full:BYTES": writing a download, or a download's log, fails as
+//                          on a full disk after that many bytes
 class TestHooks {
 public:
     static bool Enabled();

@@ -38,6 +38,10 @@ QFileDevice::Permissions OthersPermissions(const QString& path);
 // a file made for its owner alone looks open to all. Tests expect that failure there.
 bool OthersPermissionsKnown();
 
+// Whether this process holds the file open (Linux: one of its descriptors names it; Windows: the
+// file cannot be opened for this process alone).
+bool HeldOpen(const QString& path);
+
 // The exit status a program ended by a stop (see ProcessGroup) has: on POSIX systems 128 + the
 // signal, SIGTERM when the request to terminate ended it, SIGKILL when the kill did; on Windows a
 // stop ends the job at once, with ERROR_PROCESS_ABORTED, whichever way.

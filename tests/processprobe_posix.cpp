@@ -1,5 +1,8 @@
 #include "processprobe.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <csignal>
 
@@ -54,6 +57,17 @@ QFileDevice::Permissions OthersPermissions(const QString& path) {
 
 bool OthersPermissionsKnown() {
     return true;
+}
+
+bool HeldOpen(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& name :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(name)) == target)
+            return true;
+    }
+    return false;
 }
 
 } // namespace ProcessProbe

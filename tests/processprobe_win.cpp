@@ -1,5 +1,7 @@
 #include "processprobe.h"
 
+#include <QDir>
+
 #include <windows.h>
 
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
@@ -61,6 +63,18 @@ QFileDevice::Permissions OthersPermissions(const QString& path) {
 bool OthersPermissionsKnown() {
     // Wine's ntdll, alone, has this.
     return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+}
+
+bool HeldOpen(const QString& path) {
+    // No sharing at all: refused while any handle to the file is open.
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE file =
+        ::CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), GENERIC_READ, 0, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(file);
+    return false;
 }
 
 } // namespace ProcessProbe

@@ -6,6 +6,7 @@
 #include "downloadsmodel.h"
 #include "processprobe.h"
 #include "statefolder.h"
+#include "testhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -252,6 +253,56 @@ private slots:
                                              : (QStringList{other, "media.example.org/v.mp4"}));
         QCOMPARE(outcome.summary.constFirst(),
                  otherSites ? "Done: 2 of 2 downloaded" : "Done: 1 of 1 downloaded");
+    }
+
+    // When an address's end is announced, its log holds all of the downloader's output and is
+    // closed: the Downloads window and the diagnostic report read it from then on. A full disk
+    // costs the log its end, not the download.
+    void logIsWholeWhenTheEndIsAnnounced_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("downloaded")
+            << QByteArray("bulk:3000000\nout:the end\\n\nexit:0") << QByteArray() << true;
+        QTest::newRow("failed") << QByteArray("bulk:3000000\nerr:ERROR: the end\\n\nexit:1")
+                                << QByteArray() << false;
+        QTest::newRow("disk full") << QByteArray("bulk:3000000\nout:the end\\n\nexit:0")
+                                   << QByteArray("disk-full:100000") << true;
+    }
+    void logIsWholeWhenTheEndIsAnnounced() {
+        QFETCH(QByteArray, script);
+        QFETCH(QByteArray, fault);
+        QFETCH(bool, success);
+        if (!fault.isEmpty() && !TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QV_FAKE_SCRIPT", script);
+        qputenv("QUORVANE_FAULT", fault);
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_FAULT"); });
+        DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        QByteArray atEnd;
+        bool heldOpen = true;
+        bool succeeded = !success;
+        connect(&batch, &DownloadBatch::DownloadEnded, &batch, [&](bool ok) {
+            const QString path = batch.Entries().first().log;
+            heldOpen = ProcessProbe::HeldOpen(path);
+            QFile log(path);
+            if (log.open(QIODevice::ReadOnly))
+                atEnd = log.readAll();
+            succeeded = ok;
+        });
+        Run(batch);
+        QCOMPARE(succeeded, success);
+        QVERIFY(!heldOpen);
+        if (!fault.isEmpty()) {
+            QCOMPARE(atEnd.size(), 100000);
+            QVERIFY(atEnd.contains("\nline 000000000\n"));
+            return;
+        }
+        // The command's line first, then the output byte for byte.
+        QVERIFY(atEnd.indexOf("\nline 000000000\nline 000000001\n") > 0);
+        QVERIFY(atEnd.contains("line 000199999\n"));
+        QVERIFY(atEnd.contains("the end\n"));
     }
 
     // A failure is summed up in the downloader's own words, with a hint for a known cause.

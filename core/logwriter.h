@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <memory>
+
+class QFile;
+
+// The one thread that writes the download logs, so that the window's thread only copies what it
+// read into memory. What a log is given is gathered and written in large pieces: when a tenth of a
+// second has passed, or sooner once a megabyte waits. What waits in all is capped; beyond the cap,
+// output is left out of the log, and the log says how much, rather than the window waiting on a
+// disk that may never answer.
+class LogWriter : public QThread {
+    Q_OBJECT
+public:
+    // Of all logs together.
+    static constexpr qsizetype MaxQueued = 16 * 1024 * 1024;
+    // Written at once from this much on.
+    static constexpr qsizetype WriteAt = 1024 * 1024;
+    // What waits is written at the latest this long after it came.
+    static constexpr int GatherMs = 100;
+    // How long Close() waits for the disk.
+    static constexpr int CloseWaitMs = 5000;
+
+    // One open log, handed out by Open().
+    struct Stream;
+
+    // The writer every log shares; it lives as long as the program, so that a disk that hangs at
+    // the program's end never holds up that end.
+    static LogWriter& Shared();
+
+    // Takes the file, open for writing, over.
+    std::shared_ptr<Stream> Open(std::unique_ptr<QFile> file);
+    void Append(Stream& stream, QByteArrayView bytes);
+    // Writes what is left and closes the file; returns once that is done, or once CloseWaitMs
+    // have passed, after which the writer finishes on its own. Whether it was done.
+    bool Close(const std::shared_ptr<Stream>& stream);
+
+    // What waits to be written, in all.
+    qsizetype Queued();
+
+protected:
+    void run() override;
+
+private:
+    LogWriter() = default;
+    // Puts in the log how much of the output was left out since it was last noted; the note may
+    // pass the cap, which is far from the memory it guards.
+    void NoteLeftOut(Stream& stream);
+    void Write(Stream& stream, const QByteArray& bytes);
+
+    QMutex m_mutex;
+    QWaitCondition m_work;   // for the writer: a log opened or closing, or much to write
+    QWaitCondition m_closed; // for Close()
+    QList<std::shared_ptr<Stream>> m_streams;
+    qsizetype m_queued = 0;
+    bool m_woken = false; // m_work was signalled since the writer last looked
+    QByteArray m_spare;   // the buffer last written, lent to the next log so that none reallocates
+};
