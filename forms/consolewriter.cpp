@@ -37,6 +37,16 @@ void ConsoleWriter::AppendLine(const QString& text) {
     Flush();
 }
 
+void ConsoleWriter::AppendLines(const QStringList& lines) {
+    Flush();
+    bool atLineStart = m_console.document()->lastBlock().text().isEmpty();
+    for (const QString& line : lines) {
+        m_text.AppendLine(line, atLineStart);
+        atLineStart = true; // the line before ended its line
+    }
+    Flush();
+}
+
 void ConsoleWriter::Clear() {
     m_text.Clear();
     m_console.clear();
