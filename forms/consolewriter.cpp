@@ -37,13 +37,14 @@ void ConsoleWriter::AppendLine(const QString& text) {
     Flush();
 }
 
-void ConsoleWriter::AppendLines(const QStringList& lines) {
+void ConsoleWriter::AppendLines(QStringList lines) {
     Flush();
     bool atLineStart = m_console.document()->lastBlock().text().isEmpty();
-    for (const QString& line : lines) {
+    for (const QString& line : std::as_const(lines)) {
         m_text.AppendLine(line, atLineStart);
         atLineStart = true; // the line before ended its line
     }
+    lines.clear();
     Flush();
 }
 

@@ -26,7 +26,8 @@ public:
     void AppendLine(const QString& text);
     // As AppendLine for each, in one insertion: thousands of lines (a large batch's summary)
     // cost the widget one layout pass, not one each.
-    void AppendLines(const QStringList& lines);
+    // They are let go before the widget gets them, so that they are not held twice meanwhile.
+    void AppendLines(QStringList lines);
     void Clear();
     // Puts what has gathered into the widget now.
     void Flush();

@@ -585,14 +585,14 @@ void TForm1::BatchEnded() {
     if (m_batch->Stopped())
         m_console->AppendLine(tr("Stopped."));
     // The console holds the last address only; the summary keeps the earlier failures in view.
-    const QStringList summary = m_batch->Summary();
+    QStringList summary = m_batch->Summary();
+    const QString done = summary.constFirst();
     if (m_batch->Total() > 0)
-        m_console->AppendLines(summary);
+        m_console->AppendLines(std::move(summary));
     // A batch that ends out of sight says so on the desktop.
     if (OutOfSight()) {
         const int failed = m_batch->Total() - m_batch->Downloaded();
-        m_notifier->Notify(summary.constFirst(),
-                           failed > 0 ? tr("%n failed", nullptr, failed) : QString());
+        m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
     m_notDownloaded = m_batch->NotDownloaded();
     // It is still emitting the signal that brought us here.
