@@ -29,7 +29,11 @@ DownloaderUpdate::DownloaderUpdate(QString downloader, QObject* parent)
     });
 }
 
-DownloaderUpdate::~DownloaderUpdate() = default;
+DownloaderUpdate::~DownloaderUpdate() {
+    // A run still under way ends with the runner, below: nothing of it reaches this object then.
+    m_runner->SetOnChunk({});
+    m_runner->SetOnFailure({});
+}
 
 bool DownloaderUpdate::Running() const {
     return m_runner->RunUnderWay();

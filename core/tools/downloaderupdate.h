@@ -14,11 +14,10 @@ class DownloaderUpdate : public QObject {
     Q_OBJECT
 public:
     explicit DownloaderUpdate(QString downloader, QObject* parent = nullptr);
+    ~DownloaderUpdate() override;
 
     void Start();
     void Stop();
-    ~DownloaderUpdate() override;
-
     bool Running() const;
     bool Succeeded() const;
     // What to do when the update failed; empty after success or a stop.
