@@ -87,9 +87,11 @@ QString FakeDownloader() {
 class Benchmark {
 public:
     // only: the one measurement to run (its first figure's name), for profiling; empty for all.
-    Benchmark(bool quick, const QString& only)
+    // rounds: repetitions of each figure; 0 for the usual.
+    Benchmark(bool quick, const QString& only, int rounds)
         : m_quick(quick)
-        , m_only(only) {}
+        , m_only(only)
+        , m_rounds(rounds) {}
 
     void Run() {
         const long bytes = m_quick ? 1'000'000 : 20'000'000;
@@ -105,6 +107,11 @@ public:
             Repeat("idle_cpu_percent", "%", "<= 0.5", [&] { return IdleCpu(); });
         if (Wanted("per_address_ratio"))
             Repeat("per_address_ratio", "x", "<= 1.3", [&] { return PerAddress(); });
+        if (Wanted("batch_10k_per_address_ratio"))
+            Repeat(
+                "batch_10k_per_address_ratio", "x", "<= 1.1", [&] { return LargeBatch(); }, 3);
+        if (Wanted("rss_10k_over_rest_ratio"))
+            BatchMemory();
         if (Wanted("startup_widgets_ratio"))
             Startup();
         if (Wanted("startup_instructions_ratio") && !m_quick)
@@ -117,12 +124,17 @@ private:
         return m_only.isEmpty() || m_only == QLatin1String(name);
     }
     // Odd, so that the median is one measured value; enough that one disturbed run moves nothing.
-    int Repetitions() const { return m_quick ? 1 : 7; }
+    // usual: for a figure whose one run takes long.
+    int Repetitions(int usual = 7) const {
+        if (m_quick)
+            return 1;
+        return m_rounds > 0 ? m_rounds : usual;
+    }
 
     void Repeat(const char* name, const char* unit, const char* goal,
-                const std::function<double()>& measure) {
+                const std::function<double()>& measure, int usual = 7) {
         std::vector<double> values;
-        for (m_round = 0; m_round < Repetitions(); ++m_round)
+        for (m_round = 0; m_round < Repetitions(usual); ++m_round)
             values.push_back(measure());
         m_figures.push_back({name, Median(values), unit, goal});
     }
@@ -193,11 +205,26 @@ private:
     // rest, each in a fresh process of its own (MemoryProbe), so that no earlier measurement's
     // peak counts.
     void Memory(long bytes) {
+        const auto [peak, ratio] = Peaks(QString::number(bytes), 7);
+        m_figures.push_back({"rss_20mb_output_mib", peak, "MiB", "report"});
+        m_figures.push_back({"rss_20mb_over_rest_ratio", ratio, "x", "<= 1.5"});
+    }
+
+    // Peak resident memory after a batch of many addresses whose downloader exits at once, over
+    // the window's at rest, as Memory().
+    void BatchMemory() {
+        const auto [peak, ratio] = Peaks(QStringLiteral("batch:%1").arg(LargeCount()), 3);
+        m_figures.push_back({"rss_10k_mib", peak, "MiB", "report"});
+        m_figures.push_back({"rss_10k_over_rest_ratio", ratio, "x", "<= 1.5"});
+    }
+
+    // The medians of the peak (MiB) and of its ratio to the rest, over MemoryProbe(what) runs.
+    std::pair<double, double> Peaks(const QString& what, int usual) const {
         std::vector<double> ratios, peaks;
-        for (int i = 0; i < Repetitions(); ++i) {
+        for (int i = 0; i < Repetitions(usual); ++i) {
             QProcess probe;
             probe.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--memory-probe=%1").arg(bytes)});
+                        {QStringLiteral("--memory-probe=") + what});
             probe.waitForFinished(-1);
             const QList<QByteArray> kib = probe.readAllStandardOutput().trimmed().split(' ');
             const double rest = kib.value(0).toDouble();
@@ -209,16 +236,18 @@ private:
         }
         if (ratios.empty())
             ratios.push_back(-1), peaks.push_back(-1);
-        m_figures.push_back({"rss_20mb_output_mib", Median(peaks), "MiB", "report"});
-        m_figures.push_back({"rss_20mb_over_rest_ratio", Median(ratios), "x", "<= 1.5"});
+        return {Median(peaks), Median(ratios)};
     }
 
 public:
     // In a process of its own: the peak resident memory of the window at rest and after the
-    // download, printed as "REST AFTER" in KiB.
-    static int MemoryProbe(long bytes) {
+    // download of `what` (BYTES of output of one address, or "batch:COUNT" addresses), printed
+    // as "REST AFTER" in KiB.
+    static int MemoryProbe(const QString& what) {
+        const bool batch = what.startsWith(QLatin1String("batch:"));
         auto form =
-            Window(QStringLiteral("lines:%1").arg(bytes), QStringLiteral("https://youtu.be/x"));
+            batch ? Window(QString(), Addresses(what.mid(6).toInt()))
+                  : Window(QStringLiteral("lines:") + what, QStringLiteral("https://youtu.be/x"));
         QCoreApplication::processEvents();
         const long rest = StartupReport::PeakRssKib();
         RunBatch(*form);
@@ -297,14 +326,40 @@ private:
         return share;
     }
 
+    static QString Addresses(int count) {
+        QStringList addresses;
+        for (int i = 0; i < count; ++i)
+            addresses << QStringLiteral("https://youtu.be/v%1").arg(i);
+        return addresses.join(QLatin1Char('\n'));
+    }
+
+    int LargeCount() const { return m_quick ? 200 : 10'000; }
+
+    // Time per address of a large batch whose downloader exits at once over that of a small
+    // one, each in a window of its own: whatever grows with the batch shows here.
+    double LargeBatch() const {
+        const auto perAddress = [](int count) {
+            auto form = Window(QString(), Addresses(count));
+            QElapsedTimer timer;
+            timer.start();
+            RunBatch(*form);
+            QCoreApplication::processEvents();
+            return static_cast<double>(timer.nsecsElapsed()) / count;
+        };
+        const int small = m_quick ? 20 : 100;
+        if (m_round % 2 == 0) {
+            const double few = perAddress(small);
+            return perAddress(LargeCount()) / few;
+        }
+        const double many = perAddress(LargeCount());
+        return many / perAddress(small);
+    }
+
     // Time per address of a batch whose downloader exits at once, over the time per start and
     // wait of the same downloader in a bare QProcess loop.
     double PerAddress() const {
         const int count = m_quick ? 20 : 300;
-        QStringList addresses;
-        for (int i = 0; i < count; ++i)
-            addresses << QStringLiteral("https://youtu.be/v%1").arg(i);
-        auto form = Window(QString(), addresses.join(QLatin1Char('\n')));
+        auto form = Window(QString(), Addresses(count));
         const auto batch = [&] {
             QElapsedTimer timer;
             timer.start();
@@ -406,9 +461,9 @@ private:
     }
 
     void Print() const {
-        std::printf("\n%-22s %12s  %-4s  %s\n", "figure", "value", "unit", "goal");
+        std::printf("\n%-28s %12s  %-4s  %s\n", "figure", "value", "unit", "goal");
         for (const Figure& f : m_figures)
-            std::printf("%-22s %12.3f  %-4s  %s\n", f.name, f.value, f.unit, f.goal);
+            std::printf("%-28s %12.3f  %-4s  %s\n", f.name, f.value, f.unit, f.goal);
         std::printf("\n");
         for (const Figure& f : m_figures)
             std::printf("bench: %s=%.3f\n", f.name, f.value);
@@ -416,6 +471,7 @@ private:
 
     bool m_quick;
     QString m_only;
+    int m_rounds;
     int m_round = 0; // the repetition under way
     std::vector<Figure> m_figures;
 };
@@ -434,7 +490,8 @@ int main(int argc, char* argv[]) {
     const QString only = arguments.filter(QStringLiteral("--only=")).value(0).mid(7);
     const QString probe = arguments.filter(QStringLiteral("--memory-probe=")).value(0);
     if (!probe.isEmpty())
-        return Benchmark::MemoryProbe(probe.mid(15).toLong());
-    Benchmark(arguments.contains(QStringLiteral("--quick")), only).Run();
+        return Benchmark::MemoryProbe(probe.mid(15));
+    const int rounds = arguments.filter(QStringLiteral("--rounds=")).value(0).mid(9).toInt();
+    Benchmark(arguments.contains(QStringLiteral("--quick")), only, rounds).Run();
     return 0;
 }

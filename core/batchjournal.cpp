@@ -5,6 +5,7 @@
 #include "statefolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,7 +103,15 @@ void BatchJournal::Follow(DownloadBatch& batch) {
     m_flush.setSingleShot(true);
     m_flush.setInterval(FlushDelay);
     m_flush.disconnect();
-    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] { Write(Pending()); });
+    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] {
+        QElapsedTimer cost;
+        cost.start();
+        Write(Pending());
+        // The journal of a large batch costs more to write: the next write waits accordingly, so
+        // that writing stays a small share of the batch's time however many addresses it has.
+        m_flush.setInterval(
+            std::max(FlushDelay, std::chrono::milliseconds(cost.elapsed() * FlushSpacingPerCost)));
+    });
     const auto changed = [this] {
         if (!m_flush.isActive())
             m_flush.start();

@@ -45,8 +45,10 @@ public:
     static Recovered Recover();
     static QString Folder();
 
-    // How long after a download ends the journal is written.
+    // How long after a download ends the journal is written, at the least.
     static constexpr std::chrono::milliseconds FlushDelay{500};
+    // After a write that took long, the next waits this many times as long.
+    static constexpr int FlushSpacingPerCost = 50;
 
 private:
     // The addresses of the batch followed that have not come to an end yet (waiting, running,

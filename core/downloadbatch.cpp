@@ -7,6 +7,7 @@
 #include "playlistaddress.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
+#include "tprocessex.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,13 @@ constexpr int ReportPollMs = 500;
 QString ReportFolder(PrivateFolder& folder) {
     return folder.Path(
         [](const QString& path) { return !DownloadArguments::AsTemplate(path).isEmpty(); });
+}
+
+// `text`, as the copy kept in `last` when it is the same.
+const QString& Shared(QString& last, const QString& text) {
+    if (text != last)
+        last = text;
+    return last;
 }
 
 } // namespace
@@ -137,10 +145,8 @@ QStringList DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& o
     return lines;
 }
 
-void DownloadBatch::SetHandlers(TProcessEx::ChunkHandler output,
-                                TProcessEx::FailureHandler failure) {
-    m_onOutput = std::move(output);
-    m_onFailure = std::move(failure);
+QString DownloadBatch::ErrorLine(const QString& failure) {
+    return tr("Error ! ") + failure;
 }
 
 QStringList DownloadBatch::Summary() const {
@@ -349,14 +355,16 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     // A playlist's videos are listed first; a video of one is never a playlist itself.
     m_listing = !m_fromQueue && PlaylistAddress::ListsVideos(address);
     Entry& entry = m_entries[m_entry];
-    entry.choice = ChoiceText(choices, m_release);
+    // Mostly the same texts for every address: shared, rather than a copy of them each.
+    entry.choice = Shared(m_choiceText, ChoiceText(choices, m_release));
     for (DownloadArguments::Option option : DownloadArguments::LeftOut(choices, m_release)) {
         if (!m_leftOut.contains(option))
             m_leftOut << option;
     }
-    entry.folder = choices.folder.isEmpty()
-                       ? QString()
-                       : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath());
+    entry.folder = Shared(
+        m_folderText, choices.folder.isEmpty()
+                          ? QString()
+                          : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath()));
     m_cookiesSent = CookiesFor(choices);
     if (m_cookiesSent == CookiesSent::WithheldOld || m_cookiesSent == CookiesSent::WithheldUnknown)
         m_cookiesWithheld = m_cookiesSent;
@@ -423,14 +431,15 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_log.Open(address);
     m_commandLogged = false;
     entry.log = m_log.Path();
-    m_runner->SetOnChunk(
-        [this](TProcessEx& runner, const QString& chunk) { Output(runner, chunk); });
+    m_runner->SetOnChunk([this](TProcessEx&, const QString& chunk) { Read(chunk); });
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
-        Pass(runner, Unlisted(m_mask.Finish(), true));
-        m_log.Write(tr("Error ! ") + runner.FailureText());
-        if (m_onFailure)
-            m_onFailure(runner);
+        Pass(Unlisted(m_mask.Finish(), true));
+        const QString line = ErrorLine(runner.FailureText());
+        m_log.Write(line);
+        // A run the person stopped gets "Stopped." instead.
+        if (!runner.Interrupted())
+            emit RunFailed(line);
     });
     connect(m_runner.get(), &TProcessEx::RunEnded, this, &DownloadBatch::RunEnded);
     m_reportPoll.start();
@@ -459,12 +468,12 @@ QString DownloadBatch::PrivateCookies(const QString& file, QString& problem) {
     return copy;
 }
 
-void DownloadBatch::Output(TProcessEx& runner, const QString& chunk) {
+void DownloadBatch::Read(const QString& chunk) {
     // The log has the output as it was read (SetOnBytes); of the text, only the runner's own first
     // line, the command.
     if (!std::exchange(m_commandLogged, true))
         m_log.Write(chunk);
-    Pass(runner, Unlisted(m_mask.Feed(chunk)));
+    Pass(Unlisted(m_mask.Feed(chunk)));
 }
 
 QString DownloadBatch::Unlisted(const QString& output, bool end) {
@@ -474,7 +483,7 @@ QString DownloadBatch::Unlisted(const QString& output, bool end) {
     return end ? others + m_listed.Finish() : others;
 }
 
-void DownloadBatch::Pass(TProcessEx& runner, const QString& chunk) {
+void DownloadBatch::Pass(const QString& chunk) {
     if (chunk.isEmpty())
         return;
     m_reason.Feed(chunk);
@@ -486,8 +495,7 @@ void DownloadBatch::Pass(TProcessEx& runner, const QString& chunk) {
             emit EntryChanged(m_entry);
         }
     }
-    if (m_onOutput)
-        m_onOutput(runner, chunk);
+    emit Output(chunk);
 }
 
 void DownloadBatch::ReadReport() {
@@ -502,7 +510,7 @@ void DownloadBatch::ReadReport() {
 }
 
 void DownloadBatch::RunEnded() {
-    Pass(*m_runner, Unlisted(m_mask.Finish(), true));
+    Pass(Unlisted(m_mask.Finish(), true));
     m_reportPoll.stop();
     const TProcessEx& runner = *m_runner;
     if (m_listing) {

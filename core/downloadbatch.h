@@ -8,7 +8,6 @@
 #include "privatefolder.h"
 #include "programidentity.h"
 #include "progressparser.h"
-#include "tprocessex.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,6 +19,7 @@
 #include <memory>
 
 class DownloaderCheck;
+class TProcessEx;
 
 // One press of "Start Download": walks the address lines as the list held them then, one after
 // another, checks each, runs the downloader for every valid address with the choices current when
@@ -93,8 +93,6 @@ public:
                   QObject* parent = nullptr);
     ~DownloadBatch() override;
 
-    // The handlers each address's runner gets.
-    void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
     // The downloader's release date, so that it is given no option it does not know, and the
     // program that answered it. Cookies go only to that very program, once it is known to keep
     // them: a batch with a cookie source that is about to run another program (or one that has
@@ -115,6 +113,8 @@ public:
     // Which options the downloader was too old for (or could not do), with what to do; no line
     // when none.
     static QStringList LeftOutText(const QList<DownloadArguments::Option>& options);
+    // The console's line for a run that failed, from the runner's failure text.
+    static QString ErrorLine(const QString& failure);
 
     // The number of valid addresses; a playlist listed counts as its videos.
     int Total() const { return m_total; }
@@ -140,6 +140,10 @@ public:
     void DownloadAll(bool all);
 
 signals:
+    // The downloader's output that may be shown, piece by piece, as it is read.
+    void Output(const QString& text);
+    // A run failed (not one that was stopped): the console's line for it (ErrorLine).
+    void RunFailed(const QString& line);
     // A line that is not an address; the batch waits for Continue().
     void InvalidLine(const QString& line);
     // A playlist is being listed.
@@ -190,12 +194,12 @@ private:
     void EndListing(int code, bool interrupted);
     // Puts the videos listed after the playlist and goes on with the first.
     void Expand();
-    void Output(TProcessEx& runner, const QString& chunk);
+    void Read(const QString& chunk);
     // Of a listing's output, what is not its own lines (all of it at the end); other output as
     // it is.
     QString Unlisted(const QString& output, bool end = false);
     // Hands on output that may be shown (see CookieLineMask).
-    void Pass(TProcessEx& runner, const QString& text);
+    void Pass(const QString& text);
     void ReadReport();
     void RunEnded();
     void Account(int code, bool interrupted);
@@ -219,10 +223,10 @@ private:
     QList<DownloadArguments::Option> m_leftOut;             // in this batch, each once
     QStringList m_searchPath;
     QString m_jsRuntimes;
-    TProcessEx::ChunkHandler m_onOutput;
-    TProcessEx::FailureHandler m_onFailure;
     std::unique_ptr<TProcessEx> m_runner;
     QList<Entry> m_entries;
+    QString m_choiceText; // the last address's, shared with the next that has the same
+    QString m_folderText;
     QList<int> m_entryOfLine; // -1 for an empty line
     int m_entry = -1;         // of the download under way
     QList<int> m_queue;       // videos listed, not yet reached; they come before the next line

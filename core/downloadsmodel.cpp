@@ -64,6 +64,7 @@ void DownloadsModel::AddRecovered(const QStringList& addresses) {
         row.recovered = true;
         m_rows << row;
     }
+    m_recoveredRows += static_cast<int>(addresses.size());
     endInsertRows();
 }
 
@@ -77,6 +78,7 @@ QStringList DownloadsModel::Recovered() const {
 }
 
 void DownloadsModel::ForgetRecovered() {
+    m_recoveredRows = 0;
     for (int row = 0; row < m_rows.size(); ++row) {
         if (!m_rows[row].recovered)
             continue;

@@ -42,6 +42,7 @@ public:
     // Adds rows for addresses a batch cut short last time did not finish.
     void AddRecovered(const QStringList& addresses);
     QStringList Recovered() const;
+    bool HasRecovered() const { return m_recoveredRows > 0; }
     // The rows of addresses recovered are put back into the list: they are no longer offered.
     void ForgetRecovered();
     // The addresses of the batch followed last, as they stand.
@@ -71,4 +72,5 @@ private:
 
     QList<Row> m_rows;
     QList<Followed> m_batches;
+    int m_recoveredRows = 0; // asked after every change, so counted rather than looked for
 };

@@ -37,6 +37,17 @@ void ConsoleWriter::AppendLine(const QString& text) {
     Flush();
 }
 
+void ConsoleWriter::AppendLines(QStringList lines) {
+    Flush();
+    bool atLineStart = m_console.document()->lastBlock().text().isEmpty();
+    for (const QString& line : std::as_const(lines)) {
+        m_text.AppendLine(line, atLineStart);
+        atLineStart = true; // the line before ended its line
+    }
+    lines.clear();
+    Flush();
+}
+
 void ConsoleWriter::Clear() {
     m_text.Clear();
     m_console.clear();

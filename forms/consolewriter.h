@@ -3,6 +3,7 @@
 #include "consoletext.h"
 
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 
@@ -23,6 +24,10 @@ public:
     void Append(QStringView text);
     // Adds text as a line of its own: starts a new line first when needed and ends it.
     void AppendLine(const QString& text);
+    // As AppendLine for each, in one insertion: thousands of lines (a large batch's summary)
+    // cost the widget one layout pass, not one each.
+    // They are let go before the widget gets them, so that they are not held twice meanwhile.
+    void AppendLines(QStringList lines);
     void Clear();
     // Puts what has gathered into the widget now.
     void Flush();

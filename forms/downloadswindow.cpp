@@ -133,5 +133,5 @@ void DownloadsWindow::ShowOutput(const QModelIndex& index) {
 }
 
 void DownloadsWindow::UpdateRecovered() {
-    ui->recoveredBar->setVisible(!m_model.Recovered().isEmpty());
+    ui->recoveredBar->setVisible(m_model.HasRecovered());
 }

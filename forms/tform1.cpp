@@ -24,7 +24,6 @@
 #include "testhooks.h"
 #include "tform2.h"
 #include "toolsupdate.h"
-#include "tprocessex.h"
 #include "ui_tform1.h"
 #include "updatecommand.h"
 
@@ -461,9 +460,8 @@ void TForm1::StartBatch(const QStringList& lines) {
     m_batch->SetJsRuntimes(setup.JsRuntimes(m_runtimes.Result()));
     // The release of the downloader this batch runs, when it is the one that answered.
     m_batch->SetDownloaderRelease(DownloaderRelease(), m_releaseOf);
-    m_batch->SetHandlers(
-        [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
-        [this](TProcessEx& runner) { RunnerFailure(runner); });
+    connect(m_batch.get(), &DownloadBatch::Output, this, &TForm1::ShowOutput);
+    connect(m_batch.get(), &DownloadBatch::RunFailed, this, &TForm1::ShowLine);
     connect(m_batch.get(), &DownloadBatch::InvalidLine, this, &TForm1::ShowInvalidLine);
     connect(m_batch.get(), &DownloadBatch::DownloadStarting, this, &TForm1::DownloadStarting);
     connect(m_batch.get(), &DownloadBatch::Progress, this,
@@ -562,15 +560,12 @@ void TForm1::Pausing(int seconds) {
                              nullptr, seconds));
 }
 
-void TForm1::RunnerOutput(TProcessEx&, const QString& chunk) {
-    m_console->Append(chunk);
+void TForm1::ShowOutput(const QString& text) {
+    m_console->Append(text);
 }
 
-void TForm1::RunnerFailure(TProcessEx& runner) {
-    // A run the user stopped gets "Stopped." instead.
-    if (runner.Interrupted())
-        return;
-    m_console->AppendLine(tr("Error ! ") + runner.FailureText());
+void TForm1::ShowLine(const QString& line) {
+    m_console->AppendLine(line);
 }
 
 void TForm1::StopBatch() {
@@ -587,15 +582,14 @@ void TForm1::BatchEnded() {
     if (m_batch->Stopped())
         m_console->AppendLine(tr("Stopped."));
     // The console holds the last address only; the summary keeps the earlier failures in view.
-    if (m_batch->Total() > 0) {
-        for (const QString& line : m_batch->Summary())
-            m_console->AppendLine(line);
-    }
+    QStringList summary = m_batch->Summary();
+    const QString done = summary.constFirst();
+    if (m_batch->Total() > 0)
+        m_console->AppendLines(std::move(summary));
     // A batch that ends out of sight says so on the desktop.
     if (OutOfSight()) {
         const int failed = m_batch->Total() - m_batch->Downloaded();
-        m_notifier->Notify(m_batch->Summary().constFirst(),
-                           failed > 0 ? tr("%n failed", nullptr, failed) : QString());
+        m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
     m_notDownloaded = m_batch->NotDownloaded();
     // It is still emitting the signal that brought us here.
@@ -905,11 +899,9 @@ void TForm1::GetTools(const QList<Tool>& tools) {
     m_update = std::make_unique<UpdateCommand>(Setup());
     if (!tools.isEmpty())
         m_update->SetTools(tools);
-    m_update->SetHandlers(
-        [this](TProcessEx& runner, const QString& chunk) { RunnerOutput(runner, chunk); },
-        [this](TProcessEx& runner) { RunnerFailure(runner); });
-    connect(m_update.get(), &UpdateCommand::Line, this,
-            [this](const QString& line) { m_console->AppendLine(line); });
+    connect(m_update.get(), &UpdateCommand::Output, this, &TForm1::ShowOutput);
+    connect(m_update.get(), &UpdateCommand::RunFailed, this, &TForm1::ShowLine);
+    connect(m_update.get(), &UpdateCommand::Line, this, &TForm1::ShowLine);
     connect(m_update.get(), &UpdateCommand::Progress, this,
             [this](int percent) { m_progress->Show(percent); });
     connect(m_update.get(), &UpdateCommand::Finished, this, &TForm1::UpdateEnded);

@@ -27,7 +27,6 @@ class NewerRelease;
 class ToolsUpdate;
 class UpdateCommand;
 class TForm2;
-class TProcessEx;
 namespace Ui {
 class TForm1;
 }
@@ -163,8 +162,8 @@ private:
     bool EndIfQuitting();
     // Start and update exclude each other.
     void EnableCommands();
-    void RunnerOutput(TProcessEx& runner, const QString& chunk);
-    void RunnerFailure(TProcessEx& runner);
+    void ShowOutput(const QString& text);
+    void ShowLine(const QString& line);
     void ExploreFolder(const QString& path);
     void CentreOnScreen();
 

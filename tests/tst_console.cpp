@@ -81,6 +81,37 @@ private slots:
         QCOMPARE(edit.toPlainText(), QStringLiteral("Error ! \n"));
     }
 
+    // Many lines at once (a large batch's summary) show exactly as they would one by one, also
+    // when they are more than the console keeps.
+    void appendLinesIsAppendLineForEach_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("count");
+        QTest::newRow("after a partial line") << "[download]  45.0%\r" << 3;
+        QTest::newRow("after a full line") << "done\n" << 3;
+        QTest::newRow("more than the console keeps") << "a\nb\n" << ConsoleWriter::MaxLines + 5;
+    }
+    void appendLinesIsAppendLineForEach() {
+        QFETCH(QString, before);
+        QFETCH(int, count);
+        QStringList lines{QStringLiteral("Done: 1 of 2 downloaded"), QStringLiteral("x\r\n\r\ny\n"),
+                          QString()};
+        for (int i = 0; lines.size() < count; ++i)
+            lines << QStringLiteral("https://youtu.be/v%1: file %1").arg(i);
+        const auto shown = [&](bool atOnce) {
+            QPlainTextEdit edit;
+            ConsoleWriter console(edit);
+            console.Append(before);
+            if (atOnce) {
+                console.AppendLines(lines);
+            } else {
+                for (const QString& line : std::as_const(lines))
+                    console.AppendLine(line);
+            }
+            return edit.toPlainText();
+        };
+        QCOMPARE(shown(true), shown(false));
+    }
+
     // The view follows new output only while it is at the end; scrolled back it stays, and a
     // selection survives new output.
     // Like a terminal's scroll-back: the most recent lines stay, the first says where the rest is,

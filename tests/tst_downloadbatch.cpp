@@ -834,7 +834,8 @@ private slots:
         DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
                             [] { return Video720; });
         QString shown;
-        batch.SetHandlers([&](TProcessEx&, const QString& chunk) { shown += chunk; }, {});
+        connect(&batch, &DownloadBatch::Output, this,
+                [&](const QString& chunk) { shown += chunk; });
         const QStringList summary = Run(batch).summary;
         QVERIFY2(shown.contains("'.youtube.com [the rest of this line of the cookies file is "
                                 "hidden]\n"),

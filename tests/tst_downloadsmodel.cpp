@@ -109,11 +109,14 @@ private slots:
 
     void recoveredAddressesAreOffered() {
         DownloadsModel model;
+        QVERIFY(!model.HasRecovered());
         model.AddRecovered({"https://youtu.be/a", "https://youtu.be/b"});
+        QVERIFY(model.HasRecovered());
         QCOMPARE(model.Recovered(), (QStringList{"https://youtu.be/a", "https://youtu.be/b"}));
         QCOMPARE(model.index(1, DownloadsModel::StateColumn).data().toString(),
                  QStringLiteral("not finished last time"));
         model.ForgetRecovered();
+        QVERIFY(!model.HasRecovered());
         QCOMPARE(model.Recovered(), QStringList());
         QCOMPARE(model.rowCount(), 2);
     }

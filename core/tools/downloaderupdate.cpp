@@ -1,5 +1,8 @@
 #include "downloaderupdate.h"
 
+#include "downloadbatch.h"
+#include "tprocessex.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,37 +15,49 @@ constexpr qsizetype MaxOutput = 64 * 1024;
 
 DownloaderUpdate::DownloaderUpdate(QString downloader, QObject* parent)
     : QObject(parent)
-    , m_downloader(std::move(downloader)) {
-    connect(&m_runner, &TProcessEx::RunEnded, this, &DownloaderUpdate::Finished);
+    , m_downloader(std::move(downloader))
+    , m_runner(std::make_unique<TProcessEx>()) {
+    connect(m_runner.get(), &TProcessEx::RunEnded, this, &DownloaderUpdate::Finished);
+    m_runner->SetOnChunk([this](TProcessEx&, const QString& chunk) {
+        if (m_output.size() < MaxOutput)
+            m_output += chunk;
+        emit Output(chunk);
+    });
+    m_runner->SetOnFailure([this](TProcessEx& runner) {
+        if (!runner.Interrupted())
+            emit RunFailed(DownloadBatch::ErrorLine(runner.FailureText()));
+    });
 }
 
-void DownloaderUpdate::SetHandlers(TProcessEx::ChunkHandler output,
-                                   TProcessEx::FailureHandler failure) {
-    m_runner.SetOnChunk(
-        [this, output = std::move(output)](TProcessEx& runner, const QString& chunk) {
-            if (m_output.size() < MaxOutput)
-                m_output += chunk;
-            if (output)
-                output(runner, chunk);
-        });
-    m_runner.SetOnFailure(std::move(failure));
+DownloaderUpdate::~DownloaderUpdate() {
+    // A run still under way ends with the runner, below: nothing of it reaches this object then.
+    m_runner->SetOnChunk({});
+    m_runner->SetOnFailure({});
+}
+
+bool DownloaderUpdate::Running() const {
+    return m_runner->RunUnderWay();
+}
+
+bool DownloaderUpdate::Succeeded() const {
+    return m_runner->ResultCode() == 0;
 }
 
 void DownloaderUpdate::Start() {
     if (Running())
         return;
     m_output.clear();
-    m_runner.setExecutable(m_downloader);
-    m_runner.setParameters({QStringLiteral("-U")});
-    m_runner.Launch();
+    m_runner->setExecutable(m_downloader);
+    m_runner->setParameters({QStringLiteral("-U")});
+    m_runner->Launch();
 }
 
 void DownloaderUpdate::Stop() {
-    m_runner.Stop();
+    m_runner->Stop();
 }
 
 QStringList DownloaderUpdate::Advice() const {
-    if (Running() || Succeeded() || m_runner.Interrupted())
+    if (Running() || Succeeded() || m_runner->Interrupted())
         return {};
     // What yt-dlp says is matched as it says it: its output is never translated.
     const QString pipx =

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "tprocessex.h"
-
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
+class TProcessEx;
+
 // "Update downloader": the downloader updates itself (`DOWNLOADER -U`, which only yt-dlp's own
 // standalone builds can do), and when it could not, what the person can do instead, from what it
-// said. Its output goes to the handlers as a download's does.
+// said. Its output and a failure are told as a download's are.
 class DownloaderUpdate : public QObject {
     Q_OBJECT
 public:
     explicit DownloaderUpdate(QString downloader, QObject* parent = nullptr);
+    ~DownloaderUpdate() override;
 
-    void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
     void Start();
     void Stop();
-    bool Running() const { return m_runner.RunUnderWay(); }
-    bool Succeeded() const { return m_runner.ResultCode() == 0; }
+    bool Running() const;
+    bool Succeeded() const;
     // What to do when the update failed; empty after success or a stop.
     QStringList Advice() const;
 
@@ -27,10 +29,13 @@ public:
     static bool CanUpdateItself(const QString& downloader);
 
 signals:
+    // As DownloadBatch's signals of the same names.
+    void Output(const QString& text);
+    void RunFailed(const QString& line);
     void Finished();
 
 private:
     const QString m_downloader;
-    TProcessEx m_runner;
+    const std::unique_ptr<TProcessEx> m_runner;
     QString m_output; // as much of it as the advice needs
 };

@@ -6,12 +6,6 @@ UpdateCommand::UpdateCommand(DownloaderSetup setup, QObject* parent)
     connect(&m_runtimes, &JsRuntimes::Finished, this, &UpdateCommand::RuntimesKnown);
 }
 
-void UpdateCommand::SetHandlers(TProcessEx::ChunkHandler output,
-                                TProcessEx::FailureHandler failure) {
-    m_output = std::move(output);
-    m_failure = std::move(failure);
-}
-
 void UpdateCommand::Start() {
     if (m_running)
         return;
@@ -23,7 +17,8 @@ void UpdateCommand::Start() {
     }
     if (m_setup.SelfUpdate()) {
         m_self = std::make_unique<DownloaderUpdate>(m_setup.Fallback());
-        m_self->SetHandlers(m_output, m_failure);
+        connect(m_self.get(), &DownloaderUpdate::Output, this, &UpdateCommand::Output);
+        connect(m_self.get(), &DownloaderUpdate::RunFailed, this, &UpdateCommand::RunFailed);
         connect(m_self.get(), &DownloaderUpdate::Finished, this,
                 [this] { End(m_self->Succeeded()); });
         m_self->Start();

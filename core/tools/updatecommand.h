@@ -19,8 +19,6 @@ class UpdateCommand : public QObject {
 public:
     explicit UpdateCommand(DownloaderSetup setup, QObject* parent = nullptr);
 
-    // The output of the downloader's own update goes to these, as a download's does.
-    void SetHandlers(TProcessEx::ChunkHandler output, TProcessEx::FailureHandler failure);
     // Gets exactly these of Quorvane's own tools (the start notice's offer) instead of what the
     // command would choose.
     void SetTools(const QList<Tool>& tools) { m_only = tools; }
@@ -34,6 +32,10 @@ public:
     QStringList Advice() const { return m_self ? m_self->Advice() : QStringList(); }
 
 signals:
+    // The output of the downloader's own update, and its failure, as a download's
+    // (DownloadBatch's signals of the same names).
+    void Output(const QString& text);
+    void RunFailed(const QString& line);
     // A line for the console, of Quorvane's own copies' update.
     void Line(const QString& text);
     void Progress(int percent);
@@ -44,8 +46,6 @@ private:
     void End(bool succeeded);
 
     const DownloaderSetup m_setup;
-    TProcessEx::ChunkHandler m_output;
-    TProcessEx::FailureHandler m_failure;
     JsRuntimes m_runtimes;
     std::unique_ptr<DownloaderUpdate> m_self;
     std::unique_ptr<ToolsUpdate> m_tools;
