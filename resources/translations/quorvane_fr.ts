@@ -524,6 +524,13 @@
     </message>
 </context>
 <context>
+    <name>LogWriter</name>
+    <message>
+        <source>Quorvane: %1 bytes of output are left out of this log here: the disk took them slower than the downloader printed them.</source>
+        <translation>Quorvane : %1 octets de la sortie sont omis ici dans ce journal : le disque les a reçus plus lentement que le téléchargeur ne les a écrits.</translation>
+    </message>
+</context>
+<context>
     <name>OpenableFile</name>
     <message>
         <source>%1 is no longer there; its folder is shown instead.</source>
@@ -755,10 +762,6 @@
     <message>
         <source>%1 — %2 of %3</source>
         <translation>%1 — %2 sur %3</translation>
-    </message>
-    <message>
-        <source>Error ! </source>
-        <translation>Erreur&#xa0;! </translation>
     </message>
     <message>
         <source>Stopped.</source>

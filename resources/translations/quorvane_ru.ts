@@ -528,6 +528,13 @@
     </message>
 </context>
 <context>
+    <name>LogWriter</name>
+    <message>
+        <source>Quorvane: %1 bytes of output are left out of this log here: the disk took them slower than the downloader printed them.</source>
+        <translation>Quorvane: здесь в этот журнал не попали %1 байт вывода: диск принимал их медленнее, чем загрузчик их выводил.</translation>
+    </message>
+</context>
+<context>
     <name>OpenableFile</name>
     <message>
         <source>%1 is no longer there; its folder is shown instead.</source>
@@ -759,10 +766,6 @@
     <message>
         <source>%1 — %2 of %3</source>
         <translation>%1 — %2 из %3</translation>
-    </message>
-    <message>
-        <source>Error ! </source>
-        <translation>Ошибка! </translation>
     </message>
     <message>
         <source>Stopped.</source>

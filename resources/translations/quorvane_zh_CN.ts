@@ -520,6 +520,13 @@
     </message>
 </context>
 <context>
+    <name>LogWriter</name>
+    <message>
+        <source>Quorvane: %1 bytes of output are left out of this log here: the disk took them slower than the downloader printed them.</source>
+        <translation>Quorvane：此处有 %1 字节的输出未写入本日志：磁盘接收的速度慢于下载器输出的速度。</translation>
+    </message>
+</context>
+<context>
     <name>OpenableFile</name>
     <message>
         <source>%1 is no longer there; its folder is shown instead.</source>
@@ -751,10 +758,6 @@
     <message>
         <source>%1 — %2 of %3</source>
         <translation>%1 — 第 %2 个，共 %3 个</translation>
-    </message>
-    <message>
-        <source>Error ! </source>
-        <translation>错误！ </translation>
     </message>
     <message>
         <source>Stopped.</source>
