@@ -4,10 +4,11 @@
 #include "ziparchive.h"
 
 QObject* FetchPlugin::NewFetch(QObject* parent) {
-    if (!m_network) {
-        HttpsFetch::PrepareTls();
+    // At each fetch made, as the certificate authorities trusted may have changed since the last
+    // (a test's own, given through the environment).
+    HttpsFetch::PrepareTls();
+    if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
-    }
     return new HttpsFetch(*m_network, parent);
 }
 
