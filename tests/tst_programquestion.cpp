@@ -101,8 +101,9 @@ private slots:
         const QString grandchild = dir.filePath(QStringLiteral("grandchild"));
         ProgramQuestion question;
         // Answering, it must not wait for the time limit (which the spy's wait would not outlast)
-        // because of the helper.
-        question.SetTimeLimit(answers ? 60s : 300ms);
+        // because of the helper. Not answering, it has said "ready" by the limit, also where
+        // starting a program and its helper takes long (under Wine).
+        question.SetTimeLimit(answers ? 60s : 2s);
         AskFake(question,
                 {QStringLiteral("ignoreterm"), "pidfile:" + child, "grandchild:" + grandchild,
                  QStringLiteral("out:ready"),
