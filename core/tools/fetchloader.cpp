@@ -20,10 +20,6 @@ QString FetchLoader::Path() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/modules/quorvane_fetch");
 }
 
-bool FetchLoader::Loaded() {
-    return g_module != nullptr;
-}
-
 FetchModule* FetchLoader::Module(QString* error) {
     const QString path = Path();
     if (g_module && g_path == path)

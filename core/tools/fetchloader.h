@@ -14,8 +14,6 @@ public:
     // The module, or null with what went wrong in `error`. A failed load is tried
     // again at the next call.
     static FetchModule* Module(QString* error = nullptr);
-    // Whether the module has been loaded in this process.
-    static bool Loaded();
     // Where it is looked for, without the system's file suffix.
     static QString Path();
 };
