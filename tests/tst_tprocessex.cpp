@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("missing") << "/nonexistent/vtq"
                                  << "Details: EProcess/Failed to execute  : 2";
         QTest::newRow("not executable")
-            << QStringLiteral(SRC_DIR "/tests/fakeproc.cpp")
+            << QStringLiteral(SRC_DIR "/tests/fakes/fakeproc.cpp")
             << QStringLiteral("Details: EProcess/Failed to execute  : %1")
                    .arg(ProcessProbe::NotExecutableError());
         QTest::newRow("empty") << ""

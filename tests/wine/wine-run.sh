@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the build under Wine: ctest's emulator for a Windows build made on
-# Linux (tests/CMakeLists.txt), also usable by hand (tests/wine-run.sh PROGRAM.exe ARGUMENTS...).
+# Linux (tests/CMakeLists.txt), also usable by hand:
+#   tests/wine/wine-run.sh PROGRAM.exe ARGUMENTS...
 # Each program gets a Wine prefix of its own, cloned from one made once, an X display (Wine wants
 # one even for a program without a window: without it, a program may hang as it exits), and the
 # Qt and MinGW libraries of the build. Its exit status is the program's.
@@ -9,7 +10,7 @@
 #   QUORVANE_WINE_TEMPLATE    the prefix made once (wineboot) and cloned for each program
 #   QUORVANE_WINE_PREFIX      the program's own prefix, made anew (default: a temporary one)
 #   QUORVANE_WINE_DLLS        folders, separated by ":", where the program finds its DLLs
-#   QUORVANE_WINE_LINUX_SIDE  when set: tests/linuxside.py runs Linux programs for the program
+#   QUORVANE_WINE_LINUX_SIDE  when set: tests/wine/linuxside.py runs Linux programs for the program
 #   QT_*                      passed on to the program, which Wine would not do by itself
 set -euo pipefail
 source "$(dirname "$0")/wine-end.sh"

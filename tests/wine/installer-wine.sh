@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer's test, under Wine, in a Wine prefix of its own:
-#   tests/installer-wine.sh INSTALLER FOLDER
+#   tests/wine/installer-wine.sh INSTALLER FOLDER
 # FOLDER is the program's folder the installer was made from (scripts/package --windows). A silent
 # install (/S) puts every file of FOLDER in %LOCALAPPDATA%\Programs\Quorvane, a Start-menu shortcut
 # and the entry under the person's installed programs; the installed program starts and shows its

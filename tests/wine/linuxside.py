@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs Linux programs for a Windows test under Wine, which cannot start them itself: the openssl,
-gpg and python3 that make a release server of the test's own (releasefixture.h). tests/wine-run.sh
-starts it for the tests that ask (QUORVANE_WINE_LINUX_SIDE) and ends it after them.
+gpg and python3 that make a release server of the test's own (releasefixture.h).
+tests/wine/wine-run.sh starts it for the tests that ask (QUORVANE_WINE_LINUX_SIDE) and ends it
+after them.
 
 Usage: linuxside.py PORTFILE     (writes the port it listens on, on 127.0.0.1, into PORTFILE)
 
@@ -99,7 +100,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer({"status": -1, "output": "", "error": str(error)})
 
 
-# Ended by tests/wine-run.sh: what it started ends too, and the links go.
+# Ended by tests/wine/wine-run.sh: what it started ends too, and the links go.
 signal.signal(signal.SIGTERM, lambda *ignored: sys.exit(0))
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 with open(sys.argv[1] + ".part", "w") as port:
