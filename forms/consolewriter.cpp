@@ -1,6 +1,7 @@
 #include "consolewriter.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -18,6 +19,11 @@ ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {
     // Nothing in the console is ever undone; an undo history would keep every line it ever held.
     m_console.setUndoRedoEnabled(false);
+    // The downloader's output is mostly Latin text, where shaping (ligatures, kerning) changes
+    // nothing worth its cost on every line; scripts that need it are still shaped.
+    QFont font = m_console.font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    m_console.setFont(font);
 }
 
 void ConsoleWriter::Append(QStringView text) {
