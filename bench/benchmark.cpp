@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -222,7 +223,14 @@ private:
     std::pair<double, double> Peaks(const QString& what, int usual) const {
         std::vector<double> ratios, peaks;
         for (int i = 0; i < Repetitions(usual); ++i) {
+            // A state folder of its own: the Downloads list and the journal that earlier figures
+            // left would otherwise be loaded at rest, and the rest would not be a new window's.
+            QTemporaryDir scratch;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QV_BENCH_SCRATCH"), scratch.path());
+            environment.insert(QStringLiteral("XDG_STATE_HOME"), scratch.path());
             QProcess probe;
+            probe.setProcessEnvironment(environment);
             probe.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--memory-probe=") + what});
             probe.waitForFinished(-1);
