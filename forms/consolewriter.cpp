@@ -60,14 +60,12 @@ void ConsoleWriter::Flush() {
     if (!m_text.HasEdit())
         return;
     const ConsoleText::Edit edit = m_text.TakeEdit();
-    if (!m_unshaped) {
-        // The downloader's output is mostly Latin text, where shaping (ligatures, kerning) changes
-        // nothing worth its cost on every line; scripts that need it are still shaped. Set at the
-        // first output rather than at start, where the font it needs would cost the window's start.
-        QFont font = m_console.font();
+    // The downloader's output is mostly Latin text, where shaping (ligatures, kerning) changes
+    // nothing worth its cost on every line; scripts that need it are still shaped. Set at the
+    // first output rather than at start, where the font it needs would cost the window's start.
+    if (QFont font = m_console.font(); !(font.styleStrategy() & QFont::PreferNoShaping)) {
         font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
         m_console.setFont(font);
-        m_unshaped = true;
     }
     // The view follows the end only while it is there: scrolled back, it stays where the person
     // put it. The insertion goes through a cursor of its own, so the person's selection stays.

@@ -41,6 +41,5 @@ private:
     QPlainTextEdit& m_console;
     ConsoleText m_text;
     bool m_flushScheduled = false;
-    bool m_trimmed = false;  // since the console was last cleared
-    bool m_unshaped = false; // the console's font lays text out without needless shaping
+    bool m_trimmed = false; // since the console was last cleared
 };
