@@ -1,9 +1,10 @@
 // The downloader's arguments: whatever the address and the folder hold, the list keeps its shape.
-// It has as many elements as for a plain address and folder, those two show up nowhere but in
-// their own places, the address is the last element, unchanged, and the output template starts
+// It has as many elements as for a plain address and folder of the same kind (a checked video
+// address or another site's), those two show up nowhere but in their own places, the address is the last element, unchanged, and the output template starts
 // with the folder, unchanged, unless the folder holds what yt-dlp would expand: then the folder is
 // the working directory, unchanged, and the template stands alone.
 
+#include "addresscheck.h"
 #include "downloadarguments.h"
 #include "fuzzcheck.h"
 #include "qualitycatalogue.h"
@@ -20,8 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString folder = FuzzText(input.ConsumeRandomLengthString());
     const QString address = FuzzText(input.ConsumeRemainingBytesAsString());
 
+    // Another site's address gets a wider format choice than a checked one, so the plain list is
+    // built for an address of the same kind.
+    const QString plainAddress = AddressCheck::IsValidUrl(address)
+                                     ? QStringLiteral("https://youtu.be/dQw4w9WgXcQ")
+                                     : QStringLiteral("A");
     const QStringList plain = DownloadArguments::Build(
-        {option.kind, option.format, option.level, QStringLiteral("F"), QStringLiteral("A")});
+        {option.kind, option.format, option.level, QStringLiteral("F"), plainAddress});
     const QStringList arguments =
         DownloadArguments::Build({option.kind, option.format, option.level, folder, address});
     const QString details = arguments.join(QLatin1String("\", \""));
