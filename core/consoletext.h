@@ -28,6 +28,7 @@ public:
 
     bool HasEdit() const { return !m_pending.isEmpty() || m_replaceLastLine; }
     qsizetype PendingSize() const { return m_pending.size(); }
+    void Reserve(qsizetype size) { m_pending.reserve(size); }
     Edit TakeEdit();
 
 private:

@@ -12,6 +12,15 @@ namespace {
 
 // Beyond this much gathered text the widget gets it at once, bounding memory and delay.
 constexpr qsizetype MaxPending = 1 << 20;
+// A flood, more text gathered in one turn of the event loop than a screen holds, reaches the
+// widget at most this often: most of it would scroll past unseen, and every insertion costs a
+// layout pass and, once the console is full, letting as many old lines go. Output at a reading
+// pace still shows at once.
+constexpr qsizetype FloodSize = 32 * 1024;
+constexpr std::chrono::milliseconds FloodInterval(100);
+// A flood gathers up to MaxPending and a piece beyond: room for it at once spares growing the text
+// step by step, each step a copy held beside the last.
+constexpr qsizetype FloodReserve = MaxPending + 64 * 1024;
 
 } // namespace
 
@@ -19,6 +28,9 @@ ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {
     // Nothing in the console is ever undone; an undo history would keep every line it ever held.
     m_console.setUndoRedoEnabled(false);
+    m_floodTimer.setSingleShot(true);
+    m_floodTimer.setTimerType(Qt::PreciseTimer);
+    m_floodTimer.callOnTimeout([this] { Flush(); });
 }
 
 void ConsoleWriter::Append(QStringView text) {
@@ -28,8 +40,18 @@ void ConsoleWriter::Append(QStringView text) {
     } else if (!m_flushScheduled && m_text.HasEdit()) {
         m_flushScheduled = true;
         QMetaObject::invokeMethod(
-            &m_console, [this] { Flush(); }, Qt::QueuedConnection);
+            &m_console, [this] { FlushWhenDue(); }, Qt::QueuedConnection);
     }
+}
+
+void ConsoleWriter::FlushWhenDue() {
+    const auto since = std::chrono::nanoseconds(m_lastFlush.nsecsElapsed());
+    if (m_text.PendingSize() > FloodSize && m_lastFlush.isValid() && since < FloodInterval) {
+        m_floodTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FloodInterval - since));
+        m_text.Reserve(FloodReserve);
+        return;
+    }
+    Flush();
 }
 
 void ConsoleWriter::AppendLine(const QString& text) {
@@ -57,9 +79,11 @@ void ConsoleWriter::Clear() {
 
 void ConsoleWriter::Flush() {
     m_flushScheduled = false;
+    m_floodTimer.stop();
     if (!m_text.HasEdit())
         return;
     const ConsoleText::Edit edit = m_text.TakeEdit();
+    m_lastFlush.start();
     // The downloader's output is mostly Latin text, where shaping (ligatures, kerning) changes
     // nothing worth its cost on every line; scripts that need it are still shaped. Set at the
     // first output rather than at start, where the font it needs would cost the window's start.

@@ -2,8 +2,10 @@
 
 #include "consoletext.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QPlainTextEdit;
 
@@ -15,6 +17,7 @@ class QPlainTextEdit;
 //
 // Pieces that arrive in one burst are gathered and reach the widget in one insertion, once the
 // event loop turns (or sooner when much has gathered), since each insertion costs a layout pass.
+// A flood of output reaches it at most ten times a second.
 class ConsoleWriter {
 public:
     static constexpr int MaxLines = 10'000;
@@ -33,6 +36,8 @@ public:
     void Flush();
 
 private:
+    // Flushes now, or a moment later in a flood of output.
+    void FlushWhenDue();
     // Lets the oldest lines go, beyond MaxLines.
     void Trim(bool following);
     // The first line once lines have gone.
@@ -41,5 +46,7 @@ private:
     QPlainTextEdit& m_console;
     ConsoleText m_text;
     bool m_flushScheduled = false;
+    QTimer m_floodTimer;
+    QElapsedTimer m_lastFlush;
     bool m_trimmed = false; // since the console was last cleared
 };

@@ -154,6 +154,30 @@ private slots:
         QVERIFY(!edit.toPlainText().contains("Downloads window"));
     }
 
+    // A flood of output may reach the widget later and in larger pieces, but none of it is left
+    // behind once it stops, and a line at a reading pace after it shows at the next turn.
+    void floodIsShownWhole() {
+        QPlainTextEdit edit;
+        ConsoleWriter console(edit);
+        int line = 0;
+        const auto flood = [&] {
+            QString lines;
+            while (lines.size() < 40 * 1024)
+                lines += QStringLiteral("[download] line %1\n").arg(line++);
+            console.Append(lines);
+        };
+        for (int i = 0; i < 4; ++i) {
+            flood();
+            QCoreApplication::processEvents();
+        }
+        const QString last = QStringLiteral("[download] line %1\n").arg(line - 1);
+        QTRY_VERIFY(edit.toPlainText().endsWith(last));
+        QCOMPARE(edit.document()->blockCount(), line + 1);
+        console.Append(QStringLiteral("[download] 100%\n"));
+        QCoreApplication::processEvents();
+        QVERIFY(edit.toPlainText().endsWith(last + QStringLiteral("[download] 100%\n")));
+    }
+
     void viewFollowsTheEndOnlyWhileThere() {
         QPlainTextEdit edit;
         edit.resize(300, 100);
