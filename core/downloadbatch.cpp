@@ -501,7 +501,10 @@ void DownloadBatch::Pass(const QString& chunk) {
 void DownloadBatch::ReadReport() {
     if (m_report.isEmpty() || m_entry < 0)
         return;
-    const DownloadReport report = DownloadReport::Read(m_report, m_workingDirectory);
+    TakeTitle(DownloadReport::Read(m_report, m_workingDirectory));
+}
+
+void DownloadBatch::TakeTitle(const DownloadReport& report) {
     Entry& entry = m_entries[m_entry];
     if (!report.title.isEmpty() && report.title != entry.title) {
         entry.title = report.title;
@@ -518,10 +521,13 @@ void DownloadBatch::RunEnded() {
         EndListing(runner.ResultCode(), runner.Interrupted());
         return;
     }
-    ReadReport();
+    // Read once, for the title and the files.
+    const DownloadReport report =
+        m_report.isEmpty() ? DownloadReport() : DownloadReport::Read(m_report, m_workingDirectory);
+    TakeTitle(report);
     // Whoever hears of the address's end may read its log: it is whole by then.
     m_log.Close();
-    Account(runner.ResultCode(), runner.Interrupted());
+    Account(runner.ResultCode(), runner.Interrupted(), report);
     Advance();
     ScheduleStep();
 }
@@ -583,7 +589,7 @@ void DownloadBatch::Expand() {
     ScheduleStep();
 }
 
-void DownloadBatch::Account(int code, bool interrupted) {
+void DownloadBatch::Account(int code, bool interrupted, const DownloadReport& report) {
     if (interrupted)
         m_stopRequested = true; // stopped by the person, or the application is quitting
     Entry& entry = m_entries[m_entry];
@@ -591,7 +597,7 @@ void DownloadBatch::Account(int code, bool interrupted) {
     // and every file it reported is there. A downloader too old to report gives its word only.
     QString missing;
     if (code == 0 && !m_report.isEmpty()) {
-        entry.files = DownloadReport::Read(m_report, m_workingDirectory).files;
+        entry.files = report.files;
         entry.size = 0;
         for (const QString& file : entry.files) {
             const QFileInfo info(file);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class DownloadReport;
 class DownloaderCheck;
 class TProcessEx;
 
@@ -201,8 +202,10 @@ private:
     // Hands on output that may be shown (see CookieLineMask).
     void Pass(const QString& text);
     void ReadReport();
+    void TakeTitle(const DownloadReport& report);
     void RunEnded();
-    void Account(int code, bool interrupted);
+    // Settles the address's state from how the downloader ended and what it reported.
+    void Account(int code, bool interrupted, const DownloadReport& report);
     void SetState(State state, const QString& reason = {});
     // Why the download under way failed with the status given.
     QString Reason(int code) const;
