@@ -287,12 +287,16 @@ DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) con
 bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     if (m_versionCheck)
         return false; // still asking
+    const bool cookies = !choices.cookiesFromBrowser.isEmpty() || !choices.cookiesFile.isEmpty();
+    const bool mutagen = DownloadArguments::NeedsMutagen(choices);
+    // Only cookies and covers need to know which downloader runs.
+    if (!cookies && !mutagen)
+        return true;
     const ProgramIdentity program = ProgramIdentity::Of(m_downloader);
     // A downloader that is not there fails the address with the reason; one asked once in this
     // batch is not asked again.
     if (!program.IsValid())
         return true;
-    const bool cookies = !choices.cookiesFromBrowser.isEmpty() || !choices.cookiesFile.isEmpty();
     if (cookies && program != m_releaseOf && program != m_asked) {
         m_asked = program;
         Ask(&DownloadBatch::DownloaderAnswered);
@@ -303,7 +307,7 @@ bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     }
     // Whether its Python has mutagen: a second's question, so that an opus file without its
     // cover is said once rather than every such address failing at its end.
-    if (DownloadArguments::NeedsMutagen(choices) && program != m_librariesOf) {
+    if (mutagen && program != m_librariesOf) {
         m_librariesOf = program;
         Ask(&DownloadBatch::LibrariesAnswered)->AskLibraries();
         m_versionCheck->Start();

@@ -73,7 +73,8 @@ void ConsoleWriter::AppendLines(QStringList lines) {
 
 void ConsoleWriter::Clear() {
     m_text.Clear();
-    m_console.clear();
+    // The document alone: the widget's own clear would also set up its cursor and signals again.
+    m_console.document()->clear();
     m_trimmed = false;
 }
 
