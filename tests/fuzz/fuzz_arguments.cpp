@@ -1,8 +1,9 @@
 // The downloader's arguments: whatever the address and the folder hold, the list keeps its shape.
 // It has as many elements as for a plain address and folder of the same kind (a checked video
-// address or another site's), those two show up nowhere but in their own places, the address is the last element, unchanged, and the output template starts
-// with the folder, unchanged, unless the folder holds what yt-dlp would expand: then the folder is
-// the working directory, unchanged, and the template stands alone.
+// address or another site's), those two show up nowhere but in their own places, the address is the
+// last element, unchanged, and the output template starts with the folder, unchanged, unless the
+// folder holds what yt-dlp would expand: then the folder is the working directory, unchanged, and
+// the template stands alone.
 
 #include "addresscheck.h"
 #include "downloadarguments.h"
