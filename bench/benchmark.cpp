@@ -147,13 +147,14 @@ private:
             qunsetenv("QV_BENCH_MODE");
         auto form = std::make_unique<TForm1>();
         form->SetDownloader(FakeDownloader());
-        form->findChild<QLineEdit*>(QStringLiteral("folder_name"))->setText(Scratch());
         // Settled: the window asks the downloader for its version a moment after it is shown, and
         // that query must not fall into a measurement.
         QEventLoop checked;
         QObject::connect(form.get(), &TForm1::DownloaderChecked, &checked, &QEventLoop::quit);
         form->show();
         checked.exec();
+        // After the window is shown: on its first activation it sets the home folder.
+        form->findChild<QLineEdit*>(QStringLiteral("folder_name"))->setText(Scratch());
         form->findChild<QPlainTextEdit*>(QStringLiteral("amemo"))->setPlainText(addresses);
         return form;
     }
