@@ -502,18 +502,16 @@ void DownloadBatch::Pass(const QString& chunk) {
     emit Output(chunk);
 }
 
-void DownloadBatch::ReadReport() {
+DownloadReport DownloadBatch::ReadReport() {
     if (m_report.isEmpty() || m_entry < 0)
-        return;
-    TakeTitle(DownloadReport::Read(m_report, m_workingDirectory));
-}
-
-void DownloadBatch::TakeTitle(const DownloadReport& report) {
+        return {};
+    DownloadReport report = DownloadReport::Read(m_report, m_workingDirectory);
     Entry& entry = m_entries[m_entry];
     if (!report.title.isEmpty() && report.title != entry.title) {
         entry.title = report.title;
         emit EntryChanged(m_entry);
     }
+    return report;
 }
 
 void DownloadBatch::RunEnded() {
@@ -526,9 +524,7 @@ void DownloadBatch::RunEnded() {
         return;
     }
     // Read once, for the title and the files.
-    const DownloadReport report =
-        m_report.isEmpty() ? DownloadReport() : DownloadReport::Read(m_report, m_workingDirectory);
-    TakeTitle(report);
+    const DownloadReport report = ReadReport();
     // Whoever hears of the address's end may read its log: it is whole by then.
     m_log.Close();
     Account(runner.ResultCode(), runner.Interrupted(), report);

@@ -201,8 +201,8 @@ private:
     QString Unlisted(const QString& output, bool end = false);
     // Hands on output that may be shown (see CookieLineMask).
     void Pass(const QString& text);
-    void ReadReport();
-    void TakeTitle(const DownloadReport& report);
+    // Takes the title from the report as far as it is written, and returns what it read.
+    DownloadReport ReadReport();
     void RunEnded();
     // Settles the address's state from how the downloader ended and what it reported.
     void Account(int code, bool interrupted, const DownloadReport& report);
