@@ -523,10 +523,10 @@ void DownloadBatch::RunEnded() {
         EndListing(runner.ResultCode(), runner.Interrupted());
         return;
     }
-    // Read once, for the title and the files.
-    const DownloadReport report = ReadReport();
     // Whoever hears of the address's end may read its log: it is whole by then.
     m_log.Close();
+    // Read once, for the title and the files.
+    const DownloadReport report = ReadReport();
     Account(runner.ResultCode(), runner.Interrupted(), report);
     Advance();
     ScheduleStep();
