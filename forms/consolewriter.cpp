@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace {
 
 // Beyond this much gathered text the widget gets it at once, bounding memory and delay.
@@ -21,6 +23,10 @@ constexpr std::chrono::milliseconds FloodInterval(100);
 // A flood gathers up to MaxPending and a piece beyond: room for it at once spares growing the text
 // step by step, each step a copy held beside the last.
 constexpr qsizetype FloodReserve = MaxPending + 64 * 1024;
+// A batch of quick addresses clears the console and shows a command line for each: that reaches
+// the widget at most this often, as the progress bar does, rather than laid out and painted for
+// addresses gone before anyone could read them. An address that runs longer shows at once.
+constexpr std::chrono::milliseconds ClearInterval(100);
 
 } // namespace
 
@@ -28,26 +34,36 @@ ConsoleWriter::ConsoleWriter(QPlainTextEdit& console)
     : m_console(console) {
     // Nothing in the console is ever undone; an undo history would keep every line it ever held.
     m_console.setUndoRedoEnabled(false);
-    m_floodTimer.setSingleShot(true);
-    m_floodTimer.setTimerType(Qt::PreciseTimer);
-    m_floodTimer.callOnTimeout([this] { Flush(); });
+    m_later.setSingleShot(true);
+    m_later.setTimerType(Qt::PreciseTimer);
+    m_later.callOnTimeout([this] { Flush(); });
 }
 
 void ConsoleWriter::Append(QStringView text) {
     m_text.Append(text);
-    if (m_text.PendingSize() > MaxPending) {
+    if (m_text.PendingSize() > MaxPending)
         Flush();
-    } else if (!m_flushScheduled && m_text.HasEdit()) {
-        m_flushScheduled = true;
-        QMetaObject::invokeMethod(
-            &m_console, [this] { FlushWhenDue(); }, Qt::QueuedConnection);
-    }
+    else if (m_text.HasEdit())
+        ScheduleFlush();
+}
+
+void ConsoleWriter::ScheduleFlush() {
+    if (std::exchange(m_flushScheduled, true))
+        return;
+    QMetaObject::invokeMethod(
+        &m_console, [this] { FlushWhenDue(); }, Qt::QueuedConnection);
 }
 
 void ConsoleWriter::FlushWhenDue() {
-    const auto since = std::chrono::nanoseconds(m_lastFlush.nsecsElapsed());
+    using std::chrono::nanoseconds;
+    const auto sinceClear = nanoseconds(m_lastClear.nsecsElapsed());
+    if (m_clearPending && m_lastClear.isValid() && sinceClear < ClearInterval) {
+        m_later.start(std::chrono::ceil<std::chrono::milliseconds>(ClearInterval - sinceClear));
+        return;
+    }
+    const auto since = nanoseconds(m_lastFlush.nsecsElapsed());
     if (m_text.PendingSize() > FloodSize && m_lastFlush.isValid() && since < FloodInterval) {
-        m_floodTimer.start(std::chrono::ceil<std::chrono::milliseconds>(FloodInterval - since));
+        m_later.start(std::chrono::ceil<std::chrono::milliseconds>(FloodInterval - since));
         m_text.Reserve(FloodReserve);
         return;
     }
@@ -73,14 +89,20 @@ void ConsoleWriter::AppendLines(QStringList lines) {
 
 void ConsoleWriter::Clear() {
     m_text.Clear();
-    // The document alone: the widget's own clear would also set up its cursor and signals again.
-    m_console.document()->clear();
     m_trimmed = false;
+    m_clearPending = true;
+    ScheduleFlush();
 }
 
 void ConsoleWriter::Flush() {
     m_flushScheduled = false;
-    m_floodTimer.stop();
+    m_later.stop();
+    if (std::exchange(m_clearPending, false)) {
+        // The document alone: the widget's own clear would also set up its cursor and signals
+        // again.
+        m_console.document()->clear();
+        m_lastClear.start();
+    }
     if (!m_text.HasEdit())
         return;
     const ConsoleText::Edit edit = m_text.TakeEdit();

@@ -17,7 +17,8 @@ class QPlainTextEdit;
 //
 // Pieces that arrive in one burst are gathered and reach the widget in one insertion, once the
 // event loop turns (or sooner when much has gathered), since each insertion costs a layout pass.
-// A flood of output reaches it at most ten times a second.
+// A flood of output reaches it at most ten times a second, and so do the fresh starts of a batch of
+// quick addresses, each cleared and shown anew.
 class ConsoleWriter {
 public:
     static constexpr int MaxLines = 10'000;
@@ -31,12 +32,15 @@ public:
     // cost the widget one layout pass, not one each.
     // They are let go before the widget gets them, so that they are not held twice meanwhile.
     void AppendLines(QStringList lines);
+    // Empties the console at its next flush, so that an address that follows at once is shown
+    // in the same pass.
     void Clear();
     // Puts what has gathered into the widget now.
     void Flush();
 
 private:
-    // Flushes now, or a moment later in a flood of output.
+    void ScheduleFlush();
+    // Flushes now, or a moment later in a flood of output or a run of quick clears.
     void FlushWhenDue();
     // Lets the oldest lines go, beyond MaxLines.
     void Trim(bool following);
@@ -46,7 +50,9 @@ private:
     QPlainTextEdit& m_console;
     ConsoleText m_text;
     bool m_flushScheduled = false;
-    QTimer m_floodTimer;
+    QTimer m_later; // a flush held back by FlushWhenDue()
     QElapsedTimer m_lastFlush;
-    bool m_trimmed = false; // since the console was last cleared
+    bool m_clearPending = false;
+    QElapsedTimer m_lastClear; // since a clear last reached the widget
+    bool m_trimmed = false;    // since the console was last cleared
 };

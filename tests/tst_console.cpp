@@ -178,6 +178,30 @@ private slots:
         QVERIFY(edit.toPlainText().endsWith(last + QStringLiteral("[download] 100%\n")));
     }
 
+    // A batch of quick addresses clears the console for each; whenever a clear reaches the
+    // widget, whatever came before it is gone, and a line Quorvane adds itself shows at once.
+    void clearsShowTheLatestAddressOnly() {
+        QPlainTextEdit edit;
+        ConsoleWriter console(edit);
+        console.Append(QStringLiteral("old output\n"));
+        console.Flush();
+        for (int address = 1; address <= 5; ++address) {
+            console.Clear();
+            console.Append(QStringLiteral("Executing: %1\r\n[download]  50%").arg(address));
+            console.Append(QStringLiteral("\r[download] 100%\n"));
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(edit.toPlainText(), QStringLiteral("Executing: 5\n[download] 100%\n"));
+
+        console.Clear();
+        console.Append(QStringLiteral("Executing: 6\r\n"));
+        console.AppendLine(QStringLiteral("Stopped."));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("Executing: 6\nStopped.\n"));
+        console.Clear();
+        console.AppendLine(QStringLiteral("Done"));
+        QCOMPARE(edit.toPlainText(), QStringLiteral("Done\n"));
+    }
+
     void viewFollowsTheEndOnlyWhileThere() {
         QPlainTextEdit edit;
         edit.resize(300, 100);
