@@ -30,7 +30,8 @@ void DownloadLogs::Prune(const QDateTime& now) {
 bool DownloadLog::Open(const QString& address) {
     Close();
     m_path.clear();
-    if (!QDir().mkpath(DownloadLogs::Folder()))
+    const QString folder = DownloadLogs::Folder();
+    if (!QDir().mkpath(folder))
         return false;
     // When, and which address: names that sort by time and never meet.
     const QString stamp =
@@ -39,8 +40,7 @@ bool DownloadLog::Open(const QString& address) {
         QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     auto file = std::make_unique<QFile>();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        file->setFileName(
-            QStringLiteral("%1/%2-%3-%4.log").arg(DownloadLogs::Folder(), stamp, tag).arg(attempt));
+        file->setFileName(QStringLiteral("%1/%2-%3-%4.log").arg(folder, stamp, tag).arg(attempt));
         // The downloader's output as it was may quote a cookie: the log is its owner's alone.
         // Unbuffered: the writer hands the file large pieces, each written at once.
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,

@@ -35,10 +35,12 @@ std::shared_ptr<LogWriter::Stream> LogWriter::Open(std::unique_ptr<QFile> file) 
     file->moveToThread(this);
     stream->file = std::move(file);
     stream->diskFullAfter = TestHooks::DiskFullAfter();
-    const QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_mutex);
     m_streams << stream;
-    // From sleeping until a log opens to looking every GatherMs.
+    // From sleeping until a log opens to looking every GatherMs. Woken once the lock is let go,
+    // so that it does not wake only to wait for the lock.
     m_woken = true;
+    lock.unlock();
     m_work.wakeOne();
     return stream;
 }
@@ -80,7 +82,9 @@ bool LogWriter::Close(const std::shared_ptr<Stream>& stream) {
     NoteLeftOut(*stream);
     stream->closing = true;
     m_woken = true;
+    lock.unlock(); // as in Open()
     m_work.wakeOne();
+    lock.relock();
     const QDeadlineTimer deadline(CloseWaitMs);
     while (!stream->closed) {
         if (!m_closed.wait(&m_mutex, deadline))
@@ -135,7 +139,9 @@ void LogWriter::run() {
             if (closing) {
                 stream->closed = true;
                 m_streams.removeOne(stream);
+                lock.unlock(); // the closer wakes to a free lock
                 m_closed.wakeAll();
+                lock.relock();
             }
         }
     }
