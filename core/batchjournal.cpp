@@ -57,10 +57,7 @@ BatchJournal::BatchJournal()
     : m_path(Folder() + QLatin1Char('/') + Base())
     , m_lock(m_path + QStringLiteral(".lock")) {
     m_path += QStringLiteral(".json");
-    // Held as long as this Quorvane runs: its journal is never taken for one left by a crash.
     m_lock.setStaleLockTime(0);
-    if (QDir().mkpath(Folder()))
-        m_lock.tryLock(0);
 }
 
 BatchJournal::~BatchJournal() {
@@ -143,6 +140,11 @@ bool BatchJournal::Write(const QStringList& pending) {
         Remove();
         return true;
     }
+    // Held from the first journal on, as long as this Quorvane runs: its journal is never taken
+    // for one left by a crash. Not at start, where the lock's flush to the disk would hold up
+    // every start, also those that run no batch.
+    if (!m_lock.isLocked() && QDir().mkpath(Folder()))
+        m_lock.tryLock(0);
     const QJsonObject journal{{Marker, Layout},
                               {QStringLiteral("addresses"), QJsonArray::fromStringList(pending)}};
     QSaveFile file(m_path);

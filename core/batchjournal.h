@@ -16,8 +16,8 @@ class DownloadBatch;
 // changes (a temporary file, flushed, then renamed). It is removed only when the batch runs to its
 // end or the person stops it; a batch cut short because Quorvane quits (a signal, the session's
 // end, Exit) or dies leaves it behind. Each running Quorvane has a journal of its own, held with a
-// lock file, so that another Quorvane never takes a live journal for one left behind. At start,
-// Recover() reads what Quorvanes that are gone left behind.
+// lock file from its first write on, so that another Quorvane never takes a live journal for one
+// left behind. At start, Recover() reads what Quorvanes that are gone left behind.
 class BatchJournal {
     Q_DECLARE_TR_FUNCTIONS(BatchJournal)
 

@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(QDir(BatchJournal::Folder()).entryList({"*.json"}), QStringList());
     }
 
-    // A Quorvane killed while no batch ran leaves its lock without a journal: it goes at the next
-    // start, as that Quorvane is gone; the lock of one that runs stays.
+    // A Quorvane killed after its batch ended leaves its lock without a journal: it goes at the
+    // next start, as that Quorvane is gone; the lock of one that runs stays.
     void lockOfAQuorvaneGoneIsRemoved() {
         if (QSysInfo::kernelType() == QLatin1String("winnt"))
             QSKIP("Under Wine the lock of a process that has ended still reads as held");
@@ -69,6 +69,8 @@ private slots:
         QVERIFY(Write(name, QByteArray::number(pid) + "\ntst_batchjournal\n" +
                                 QSysInfo::machineHostName().toUtf8() + "\n"));
         BatchJournal live;
+        QVERIFY(live.Write({"https://youtu.be/live"}));
+        live.Remove();
         const QStringList before = QDir(BatchJournal::Folder()).entryList({"*.lock"});
         QCOMPARE(before.size(), 2);
         QCOMPARE(BatchJournal::Recover().addresses, QStringList());
