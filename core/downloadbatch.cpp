@@ -631,10 +631,8 @@ void DownloadBatch::SetState(State state, const QString& reason) {
     entry.reason = reason;
     // Kept for a failed address only, for the diagnostic report: a batch of thousands that
     // succeed holds no argument lists.
-    if (state == State::Failed && !m_arguments.isEmpty()) {
-        entry.program = m_downloader;
-        entry.arguments = m_arguments;
-    }
+    if (state == State::Failed && !m_arguments.isEmpty())
+        entry.command = QStringList{m_downloader} + m_arguments;
     emit EntryChanged(m_entry);
 }
 

@@ -85,9 +85,10 @@ public:
         qint64 size = 0;   // of those files
         QString log;       // its whole output
         int videos = 0;    // of a playlist, once listed
-        // For a failed address: the downloader it ran, and its exact arguments.
-        QString program;
-        QStringList arguments;
+        // For a failed address: the downloader it ran, then its exact arguments. One list, since
+        // a batch of thousands keeps an entry for each address, twice (here and in the Downloads
+        // list).
+        QStringList command;
     };
 
     DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,

@@ -378,8 +378,9 @@ QString TForm1::DiagnosticReportText() const {
 
     for (const DownloadBatch::Entry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadBatch::State::Failed)
-            report.failures << DiagnosticReport::Failure{entry.address, entry.reason, entry.program,
-                                                         entry.arguments, entry.log};
+            report.failures << DiagnosticReport::Failure{entry.address, entry.reason,
+                                                         entry.command.value(0),
+                                                         entry.command.mid(1), entry.log};
     }
     return report.Text();
 }
