@@ -55,19 +55,21 @@ void ConsoleWriter::ScheduleFlush() {
 }
 
 void ConsoleWriter::FlushWhenDue() {
-    using std::chrono::nanoseconds;
-    const auto sinceClear = nanoseconds(m_lastClear.nsecsElapsed());
-    if (m_clearPending && m_lastClear.isValid() && sinceClear < ClearInterval) {
-        m_later.start(std::chrono::ceil<std::chrono::milliseconds>(ClearInterval - sinceClear));
+    if (m_clearPending && HoldBack(m_lastClear, ClearInterval))
         return;
-    }
-    const auto since = nanoseconds(m_lastFlush.nsecsElapsed());
-    if (m_text.PendingSize() > FloodSize && m_lastFlush.isValid() && since < FloodInterval) {
-        m_later.start(std::chrono::ceil<std::chrono::milliseconds>(FloodInterval - since));
+    if (m_text.PendingSize() > FloodSize && HoldBack(m_lastFlush, FloodInterval)) {
         m_text.Reserve(FloodReserve);
         return;
     }
     Flush();
+}
+
+bool ConsoleWriter::HoldBack(const QElapsedTimer& last, std::chrono::milliseconds interval) {
+    const auto since = std::chrono::nanoseconds(last.nsecsElapsed());
+    if (!last.isValid() || since >= interval)
+        return false;
+    m_later.start(std::chrono::ceil<std::chrono::milliseconds>(interval - since));
+    return true;
 }
 
 void ConsoleWriter::AppendLine(const QString& text) {

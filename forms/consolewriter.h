@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
+
 class QPlainTextEdit;
 
 // Shows the downloader's output in the console box by the terminal rules of ConsoleText: each
@@ -42,6 +44,8 @@ private:
     void ScheduleFlush();
     // Flushes now, or a moment later in a flood of output or a run of quick clears.
     void FlushWhenDue();
+    // Has the flush wait for what is left of `interval` since `last`; whether any was left.
+    bool HoldBack(const QElapsedTimer& last, std::chrono::milliseconds interval);
     // Lets the oldest lines go, beyond MaxLines.
     void Trim(bool following);
     // The first line once lines have gone.
