@@ -55,11 +55,13 @@ public:
     void Prepare(QProcess::CreateProcessArguments* arguments) {
         // QProcess keeps the structure with the main thread's handle while the program runs.
         m_information = arguments->processInformation;
+        if (!m_job)
+            return; // Started() ends the program
         SIZE_T size = 0;
         ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
         m_listMemory.resize(static_cast<qsizetype>(size));
         auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(m_listMemory.data());
-        if (!m_job || size == 0 || !::InitializeProcThreadAttributeList(list, 1, 0, &size))
+        if (size == 0 || !::InitializeProcThreadAttributeList(list, 1, 0, &size))
             return;
         m_list = list;
         if (!::UpdateProcThreadAttribute(m_list, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, &m_job,
