@@ -66,7 +66,7 @@ void PrivateFolder::Remove() {
     m_path.clear();
 }
 
-int PrivateFolder::Sweep(const QStringList& places) {
+int PrivateFolder::Sweep(const QStringList& places, const FileTree::Listed& listed) {
     int swept = 0;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QString& place : places) {
@@ -75,8 +75,9 @@ int PrivateFolder::Sweep(const QStringList& places) {
             {Prefix + QLatin1Char('*')},
             QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
         for (const QFileInfo& folder : folders) {
-            // Another user's folder in a shared temporary folder is not for us to look into.
-            if (folder.isJunction() || !folder.isReadable() || !folder.isWritable())
+            // Only the user's own, that no one else could have put anything in: in a shared
+            // temporary folder another user may prepare one that looks abandoned.
+            if (!FileTree::IsPrivateFolder(folder.filePath()))
                 continue;
             const QString lockPath = folder.filePath() + QLatin1Char('/') + LockName;
             const QFileInfo lockFile(lockPath);
@@ -89,7 +90,7 @@ int PrivateFolder::Sweep(const QStringList& places) {
             } else if (folder.lastModified().secsTo(now) < UnlockedSeconds) {
                 continue;
             }
-            if (FileTree::Remove(folder.filePath()))
+            if (FileTree::Remove(folder.filePath(), listed))
                 ++swept;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filetree.h"
+
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -29,9 +31,10 @@ public:
     static QStringList Places();
     // Removes the private folders in the places given whose Quorvane no longer runs, and those
     // without a lock that have not changed for an hour (an earlier Quorvane made none, and one
-    // killed in the instant between making a folder and its lock leaves none). Returns how many
-    // went.
-    static int Sweep(const QStringList& places = Places());
+    // killed in the instant between making a folder and its lock leaves none). Only folders of
+    // the user's own that no one else may enter are looked at (FileTree::IsPrivateFolder).
+    // `listed` is called as FileTree::Remove() calls it. Returns how many went.
+    static int Sweep(const QStringList& places = Places(), const FileTree::Listed& listed = {});
 
     // The name of the lock inside each folder.
     static const QString LockName;

@@ -25,6 +25,29 @@ bool Write(const QString& path, const QByteArray& data) {
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+// Closed to everyone but its owner, as a private folder is made.
+bool MakePrivate(const QString& path) {
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// The folder's time set two hours back, as one left long ago; false where that cannot be done.
+bool SetBack(const QString& path) {
+    std::error_code error;
+    std::filesystem::last_write_time(
+        std::filesystem::path(path.toStdU16String()),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(2), error);
+    return !error && QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) >= 3600;
+}
+
+#ifdef Q_OS_WIN
+// The temporary folder is the user's own: no one else can put a folder there.
+constexpr bool SharedTemporaryFolder = false;
+#else
+constexpr bool SharedTemporaryFolder = true;
+#endif
+
 // Played by this program itself, as a Quorvane in the middle of a batch: makes its private folder
 // in the place given, with a cookie copy in it, says where, and runs until it is killed.
 int HoldAFolder(QCoreApplication& app, const QString& place) {
@@ -115,15 +138,13 @@ private slots:
         const QString old = Place() + "/Quorvane-old123";
         QVERIFY(Write(fresh + "/1.report", "x"));
         QVERIFY(Write(old + "/cookies-1.txt", "x"));
-        std::error_code error;
-        const std::filesystem::path oldPath = old.toStdU16String();
-        std::filesystem::last_write_time(
-            oldPath, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2), error);
-        if (error || QFileInfo(old).lastModified().secsTo(QDateTime::currentDateTime()) < 3600)
+        QVERIFY(MakePrivate(fresh) && MakePrivate(old));
+        if (!SetBack(old))
             QSKIP("The time of a folder cannot be set back here.");
         const QString someone = m_dir->filePath("someone");
         QVERIFY(Write(someone + "/file.txt", "mine"));
         const QString link = Place() + "/Quorvane-link12";
+        std::error_code error;
         std::filesystem::create_directory_symlink(someone.toStdU16String(), link.toStdU16String(),
                                                   error);
 
@@ -133,6 +154,56 @@ private slots:
         QVERIFY(QFileInfo::exists(someone + "/file.txt"));
         if (!error)
             QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // In a shared temporary folder another user may prepare a folder that looks abandoned: only
+    // the user's own, closed to everyone else, is swept.
+    void othersFoldersAreLeft_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another user's") << "another owner";
+        QTest::newRow("open to everyone") << "world-writable";
+    }
+    void othersFoldersAreLeft() {
+        QFETCH(QString, how);
+        if (!SharedTemporaryFolder)
+            QSKIP("Windows' temporary folder is the user's own.");
+        const QString folder = Place() + "/Quorvane-" + how.left(6);
+        QVERIFY(Write(folder + "/cookies-1.txt", "x"));
+        QVERIFY(MakePrivate(folder));
+        if (how == "another owner" && !ProcessProbe::GiveAway(folder))
+            QSKIP("Only root can give a folder to another user.");
+        if (how == "world-writable")
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+        if (!SetBack(folder))
+            QSKIP("The time of a folder cannot be set back here.");
+        QCOMPARE(PrivateFolder::Sweep({Place()}), 0);
+        QVERIFY(QFileInfo::exists(folder + "/cookies-1.txt"));
+    }
+
+    // A folder inside swapped for a link while the sweep walks the tree is unlinked, never
+    // entered: what the link points to stays whole.
+    void linkSwappedInIsNotFollowed() {
+        const QString left = Place() + "/Quorvane-swap12";
+        QVERIFY(Write(left + "/sub/inner.txt", "x"));
+        QVERIFY(MakePrivate(left));
+        const QString someone = m_dir->filePath("someone");
+        QVERIFY(Write(someone + "/file.txt", "mine"));
+        QVERIFY(Write(someone + "/deeper/file.txt", "mine too"));
+        if (!SetBack(left))
+            QSKIP("The time of a folder cannot be set back here.");
+        std::error_code error;
+        const auto swap = [&](const QString& listed) {
+            if (listed != left || !QDir(left + "/sub").removeRecursively())
+                return;
+            std::filesystem::create_directory_symlink(someone.toStdU16String(),
+                                                      (left + "/sub").toStdU16String(), error);
+        };
+        QCOMPARE(PrivateFolder::Sweep({Place()}, swap), 1);
+        if (error)
+            QSKIP("This system makes no link to a folder here.");
+        QVERIFY(!QFileInfo::exists(left) && !QFileInfo(left).isSymLink());
+        QVERIFY(QFileInfo(someone + "/file.txt").isFile());
+        QVERIFY(QFileInfo(someone + "/deeper/file.txt").isFile());
     }
 };
 
