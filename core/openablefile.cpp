@@ -4,8 +4,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
+
+// What a download can be: video, audio, subtitles, pictures (a cover, a thumbnail).
+const QSet<QString> MediaExtensions{
+    QStringLiteral("mp4"),  QStringLiteral("m4v"), QStringLiteral("mkv"),  QStringLiteral("webm"),
+    QStringLiteral("mov"),  QStringLiteral("avi"), QStringLiteral("flv"),  QStringLiteral("3gp"),
+    QStringLiteral("ts"),   QStringLiteral("mp3"), QStringLiteral("m4a"),  QStringLiteral("aac"),
+    QStringLiteral("opus"), QStringLiteral("ogg"), QStringLiteral("oga"),  QStringLiteral("flac"),
+    QStringLiteral("wav"),  QStringLiteral("wma"), QStringLiteral("srt"),  QStringLiteral("vtt"),
+    QStringLiteral("ass"),  QStringLiteral("ssa"), QStringLiteral("lrc"),  QStringLiteral("jpg"),
+    QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif")};
 
 // Whether the folder holds the file at some depth. QFileInfo compares the folders as the system
 // does (without regard to case on Windows).
@@ -24,18 +35,26 @@ OpenableFile::Verdict OpenableFile::Check(const QString& file, const QString& fo
     const QFileInfo info(file);
     const QString real = info.canonicalFilePath();
     if (real.isEmpty() || !QFileInfo(real).isFile()) {
-        // Windows resolves a shortcut as a link: one whose target is not there is still a program.
-        if (info.isSymLink() && ProgramFile::Runs(file))
-            return Verdict::Program;
+        // Windows resolves a shortcut as a link: one whose target is not there is still no media.
+        if (info.isSymLink() && !IsMedia(file))
+            return Verdict::NotMedia;
         return Verdict::Missing;
     }
     const QString home = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
     if (home.isEmpty() || !Inside(real, QFileInfo(home)))
         return Verdict::Outside;
     // A link is judged by its own name as well as by what it points to.
-    if (ProgramFile::Runs(file) || ProgramFile::Runs(real))
+    if (ProgramFile::Executable(file) || ProgramFile::Executable(real))
         return Verdict::Program;
+    if (!IsMedia(file) || !IsMedia(real))
+        return Verdict::NotMedia;
     return Verdict::Open;
+}
+
+bool OpenableFile::IsMedia(const QString& file) {
+    const QString name = ProgramFile::OpenedName(file);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && MediaExtensions.contains(name.mid(dot + 1).toLower());
 }
 
 QString OpenableFile::Why(Verdict verdict, const QString& file, const QString& folder) {
@@ -52,6 +71,10 @@ QString OpenableFile::Why(Verdict verdict, const QString& file, const QString& f
     case Verdict::Program:
         return tr("%1 is a program or a script, which opening would run, so it is shown in its "
                   "folder instead.")
+            .arg(name);
+    case Verdict::NotMedia:
+        return tr("%1 is not a video, audio, subtitle or picture file, so it is shown in its "
+                  "folder rather than opened.")
             .arg(name);
     }
     return {};

@@ -102,6 +102,7 @@ void DownloadsWindow::Open(const QModelIndex& index) {
         break;
     case OpenableFile::Verdict::Outside:
     case OpenableFile::Verdict::Program:
+    case OpenableFile::Verdict::NotMedia:
         FileManager::ShowFile(file);
         break;
     }

@@ -2,11 +2,12 @@
 
 #include <QFileInfo>
 
-bool ProgramFile::Runs(const QString& path) {
-    const QFileInfo file(path);
-    if (file.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
-        return true;
+QString ProgramFile::OpenedName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+bool ProgramFile::Executable(const QString& path) {
     // Anyone's bit counts: a file manager asked to open such a file may offer to run it.
-    return (file.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeUser |
-                                  QFileDevice::ExeGroup | QFileDevice::ExeOther)) != 0;
+    return (QFileInfo(path).permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                             QFileDevice::ExeGroup | QFileDevice::ExeOther)) != 0;
 }

@@ -17,13 +17,9 @@
 #include <QTableView>
 #include <QUrl>
 
-// A file that opening would run: a .desktop file, which a file manager launches; on Windows a
-// command script.
-#ifdef Q_OS_WIN
-const QString ProgramExtension = QStringLiteral("cmd");
-#else
+// A file that opening would run: a .desktop file, which a file manager launches, and no video,
+// audio, subtitle or picture file.
 const QString ProgramExtension = QStringLiteral("desktop");
-#endif
 
 // Takes the addresses the desktop is asked to open.
 class Opened : public QObject {
@@ -100,8 +96,8 @@ private slots:
                  QStringLiteral("https://youtu.be/bad?exit=2"));
     }
 
-    // Open never starts a program: a downloaded file that opening would run is shown in its folder
-    // instead, and the window says why; the next file that is no program is opened again.
+    // Open never starts a program: a downloaded file that is no video, audio, subtitle or picture
+    // is shown in its folder instead, and the window says why; the next video is opened again.
     void openShowsAProgramInItsFolder() {
         QStringList shown;
         FileManager::SetShowForTesting([&shown](const QString& path) { shown << path; });
@@ -126,7 +122,7 @@ private slots:
         QCOMPARE(shown, QStringList{program});
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().contains(QDir::toNativeSeparators(program) +
-                                         " is a program or a script"),
+                                         " is not a video, audio, subtitle or picture file"),
                  qPrintable(notice->text()));
 
         Select("https://youtu.be/video");

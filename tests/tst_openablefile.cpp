@@ -24,27 +24,17 @@ struct Row {
 
 #ifdef Q_OS_WIN
 const Row SystemRows[] = {
-    {"a program", "folder/clip.exe", Verdict::Program},
-    {"a program, in capitals", "folder/clip.EXE", Verdict::Program},
-    {"a batch file", "folder/clip.bat", Verdict::Program},
-    {"a shortcut", "folder/clip.lnk", Verdict::Program},
-    {"an HTML application", "folder/clip.hta", Verdict::Program},
-    {"a script", "folder/clip.js", Verdict::Program},
-    {"a PowerShell script", "folder/clip.ps1", Verdict::Program},
-    {"a registry file", "folder/clip.reg", Verdict::Program},
-    {"a program with a dot at its end", "folder/clip.exe.", Verdict::Program},
-    {"a program's extension within the name", "folder/clip.exe.mp4", Verdict::Open},
+    {"a shortcut", "folder/clip.lnk", Verdict::NotMedia},
+    {"a program with a dot at its end", "folder/clip.exe.", Verdict::NotMedia},
+    {"a video with a dot and a space at its end", "folder/clip.mp4. ", Verdict::Open},
 };
 #else
 const Row SystemRows[] = {
     {"an executable bit", "folder/clip.mp4 +x", Verdict::Program},
-    {"a desktop file", "folder/clip.desktop", Verdict::Program},
-    {"a desktop file, in capitals", "folder/clip.DESKTOP", Verdict::Program},
-    {"a program's extension, no bit", "folder/clip.exe", Verdict::Open},
     {"a link inside to a file outside", "folder/link.mp4 -> outside.mp4", Verdict::Outside},
     {"a link inside to a program inside", "folder/link.mp4 -> folder/run.sh +x", Verdict::Program},
     {"a link inside to a desktop file inside", "folder/link.mp4 -> folder/a.desktop",
-     Verdict::Program},
+     Verdict::NotMedia},
     {"a link inside to a file inside", "folder/link.mp4 -> folder/sub/clip.mp4", Verdict::Open},
     {"a link outside to a file inside", "link.mp4 -> folder/clip.mp4", Verdict::Open},
     {"through a folder inside linked to one outside", "folder/linked/ -> elsewhere/clip.mp4",
@@ -90,6 +80,9 @@ class TestOpenableFile : public QObject {
     }
 
 private slots:
+    // A PATHEXT of the person's own (Windows reads it) changes nothing of what is opened.
+    void initTestCase() { qputenv("PATHEXT", ".PY"); }
+
     void verdict_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<Verdict>("verdict");
@@ -102,6 +95,20 @@ private slots:
             << "folder-2/clip.mp4" << Verdict::Outside;
         QTest::newRow("not there") << "folder/gone.mp4 missing" << Verdict::Missing;
         QTest::newRow("a folder, not a file") << "folder/sub/ folder" << Verdict::Missing;
+        // Only what a download can be is opened, one row per kind.
+        QTest::newRow("audio") << "folder/clip.opus" << Verdict::Open;
+        QTest::newRow("subtitles") << "folder/clip.en.vtt" << Verdict::Open;
+        QTest::newRow("a picture") << "folder/clip.webp" << Verdict::Open;
+        QTest::newRow("in capitals") << "folder/clip.MKV" << Verdict::Open;
+        QTest::newRow("a media extension within the name")
+            << "folder/clip.mp4.exe" << Verdict::NotMedia;
+        QTest::newRow("a program's extension within the name")
+            << "folder/clip.exe.mp4" << Verdict::Open;
+        QTest::newRow("no extension") << "folder/clip" << Verdict::NotMedia;
+        QTest::newRow("text") << "folder/clip.txt" << Verdict::NotMedia;
+        QTest::newRow("a program, no mark") << "folder/clip.exe" << Verdict::NotMedia;
+        QTest::newRow("Java") << "folder/clip.jar" << Verdict::NotMedia;
+        QTest::newRow("a desktop file") << "folder/clip.desktop" << Verdict::NotMedia;
         for (const Row& row : SystemRows)
             QTest::newRow(row.name) << QString::fromUtf8(row.file) << row.verdict;
     }
