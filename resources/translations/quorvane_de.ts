@@ -544,6 +544,10 @@
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 ist ein Programm oder Skript, das beim Öffnen ausgeführt würde, und wird daher stattdessen in seinem Ordner gezeigt.</translation>
     </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 ist keine Video-, Audio-, Untertitel- oder Bilddatei; sie wird daher in ihrem Ordner gezeigt statt geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>

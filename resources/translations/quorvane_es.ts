@@ -544,6 +544,10 @@
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 es un programa o un script, que se ejecutaría al abrirlo, así que se muestra en su carpeta en su lugar.</translation>
     </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 no es un archivo de vídeo, audio, subtítulos ni imagen, así que se muestra en su carpeta en lugar de abrirse.</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>

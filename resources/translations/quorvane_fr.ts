@@ -527,7 +527,7 @@
     <name>LogWriter</name>
     <message>
         <source>Quorvane: %1 bytes of output are left out of this log here: the disk took them slower than the downloader printed them.</source>
-        <translation>Quorvane : %1 octets de la sortie sont omis ici dans ce journal : le disque les a reçus plus lentement que le téléchargeur ne les a écrits.</translation>
+        <translation>Quorvane&#xa0;: %1 octets de la sortie sont omis ici dans ce journal&#xa0;: le disque les a reçus plus lentement que le téléchargeur ne les a écrits.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +543,10 @@
     <message>
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 est un programme ou un script, que l&apos;ouverture exécuterait&#xa0;; il est donc affiché dans son dossier à la place.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 n’est pas un fichier vidéo, audio, de sous-titres ou d’image ; il est donc affiché dans son dossier au lieu d’être ouvert.</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,10 @@
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 é um programa ou script, que seria executado ao ser aberto, por isso é mostrado na pasta dele no lugar.</translation>
     </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 não é um arquivo de vídeo, áudio, legenda ou imagem, por isso é mostrado na sua pasta em vez de ser aberto.</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>

@@ -548,6 +548,10 @@
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 — программа или сценарий, который при открытии был бы запущен, поэтому вместо этого он показан в своей папке.</translation>
     </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 — не видео, не аудио, не субтитры и не изображение, поэтому файл показан в своей папке, а не открыт.</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>

@@ -540,6 +540,10 @@
         <source>%1 is a program or a script, which opening would run, so it is shown in its folder instead.</source>
         <translation>%1 是程序或脚本，打开就会运行，因此改为在其所在的文件夹中显示。</translation>
     </message>
+    <message>
+        <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
+        <translation>%1 不是视频、音频、字幕或图片文件，因此在其文件夹中显示，而不是打开。</translation>
+    </message>
 </context>
 <context>
     <name>OutputWindow</name>
