@@ -70,9 +70,16 @@ void DownloadBatch::RemoveCookieCopies() {
     m_cookieCopies.clear();
 }
 
-void DownloadBatch::SetDownloaderRelease(QDate release, const ProgramIdentity& program) {
+void DownloadBatch::SetDownloaderRelease(QDate release, const ProgramIdentity& program, bool own) {
     m_release = release;
     m_releaseOf = release.isValid() ? program : ProgramIdentity();
+    m_releaseOwn = own && m_releaseOf.IsValid();
+}
+
+bool DownloadBatch::ReleaseVouched(const ProgramIdentity& program) const {
+    // Quorvane's own copy is the file it recorded; any other program may be a launcher, which
+    // only a question of this batch's own finds out about.
+    return m_releaseOf.IsValid() && program == m_releaseOf && (m_releaseOwn || program == m_asked);
 }
 
 QString DownloadBatch::WithheldText(CookiesSent sent) {
@@ -277,8 +284,7 @@ DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) con
         return CookiesSent::NotChosen;
     // The very program about to run must have told its version: another one put in its place
     // since (a link changed, a file replaced, Quorvane's own copy gone) has not.
-    if (!m_release.isValid() || !m_releaseOf.IsValid() ||
-        m_releaseOf != ProgramIdentity::Of(m_downloader))
+    if (!m_release.isValid() || !ReleaseVouched(ProgramIdentity::Of(m_downloader)))
         return CookiesSent::WithheldUnknown;
     return DownloadArguments::TakesCookies(m_release) ? CookiesSent::Sent
                                                       : CookiesSent::WithheldOld;
@@ -297,7 +303,7 @@ bool DownloadBatch::KnowsDownloader(const Choices& choices) {
     // batch is not asked again.
     if (!program.IsValid())
         return true;
-    if (cookies && program != m_releaseOf && program != m_asked) {
+    if (cookies && !ReleaseVouched(program) && program != m_asked) {
         m_asked = program;
         Ask(&DownloadBatch::DownloaderAnswered);
         emit AskingDownloader();
@@ -318,6 +324,7 @@ bool DownloadBatch::KnowsDownloader(const Choices& choices) {
 
 DownloaderCheck* DownloadBatch::Ask(void (DownloadBatch::*answered)()) {
     m_versionCheck = std::make_unique<DownloaderCheck>(m_downloader);
+    m_versionCheck->SetSearchPath(m_searchPath);
     connect(m_versionCheck.get(), &DownloaderCheck::Finished, this, answered);
     return m_versionCheck.get();
 }
@@ -337,6 +344,7 @@ void DownloadBatch::DownloaderAnswered() {
     // What it answered counts for the other options too: it is the program that runs now.
     m_release = check->Release();
     m_releaseOf = m_release.isValid() ? m_asked : ProgramIdentity();
+    m_releaseOwn = false;
     emit DownloaderAsked(*check);
     ScheduleStep();
 }

@@ -96,10 +96,12 @@ public:
     ~DownloadBatch() override;
 
     // The downloader's release date, so that it is given no option it does not know, and the
-    // program that answered it. Cookies go only to that very program, once it is known to keep
-    // them: a batch with a cookie source that is about to run another program (or one that has
-    // not answered) asks it first, and waits for its answer.
-    void SetDownloaderRelease(QDate release, const ProgramIdentity& program = {});
+    // program that answered it. Cookies go only to a program known to keep them to their own
+    // site: Quorvane's own copy (`own`, its files as recorded), whose release this is; any other
+    // is asked by the batch itself before the first address that gets cookies, once per program
+    // it runs, with the run's search path, since a launcher at utils/vtq stays the same file while
+    // the yt-dlp it runs changes. The batch waits for the answer.
+    void SetDownloaderRelease(QDate release, const ProgramIdentity& program = {}, bool own = false);
     // Folders before PATH for the downloader (Quorvane's own Deno and ffmpeg).
     void SetSearchPath(const QStringList& folders) { m_searchPath = folders; }
     // What the downloader is told with --js-runtimes; empty: nothing.
@@ -184,6 +186,8 @@ private:
     void DownloaderAnswered();
     void LibrariesAnswered();
     CookiesSent CookiesFor(const Choices& choices) const;
+    // Whether the release known is that program's, as far as cookies go.
+    bool ReleaseVouched(const ProgramIdentity& program) const;
     // The private copy of the person's cookies file for the downloader; empty, with the reason in
     // `problem`, when the file cannot be used.
     QString PrivateCookies(const QString& file, QString& problem);
@@ -218,6 +222,7 @@ private:
     const bool m_otherSites; // the choice at the start: what counts as an address stays put
     QDate m_release;
     ProgramIdentity m_releaseOf;   // the program that answered m_release
+    bool m_releaseOwn = false;     // m_releaseOf is Quorvane's own copy, as recorded
     ProgramIdentity m_asked;       // the program this batch asked itself
     ProgramIdentity m_librariesOf; // the program asked for its Python's libraries
     bool m_mutagen = true;         // unless it is known to lack it

@@ -29,6 +29,8 @@ public:
     // Asks instead which optional Python libraries the downloader has (what `--verbose` lists
     // when given no address), once before Start().
     void AskLibraries() { m_askLibraries = true; }
+    // Folders before PATH, as the downloads get them: a launcher finds the program it runs there.
+    void SetSearchPath(const QStringList& folders) { m_question.SetSearchPath(folders); }
     void Start();
     bool Running() const { return m_question.Asking(); }
     QString Downloader() const { return m_downloader; }

@@ -459,8 +459,10 @@ void TForm1::StartBatch(const QStringList& lines) {
     m_downloads->Follow(*m_batch);
     m_journal.Follow(*m_batch);
     m_batch->SetJsRuntimes(setup.JsRuntimes(m_runtimes.Result()));
-    // The release of the downloader this batch runs, when it is the one that answered.
-    m_batch->SetDownloaderRelease(DownloaderRelease(), m_releaseOf);
+    // The release of the downloader this batch runs, when it is the one that answered; for
+    // cookies the batch asks any program but Quorvane's own copy itself.
+    m_batch->SetDownloaderRelease(DownloaderRelease(), m_releaseOf,
+                                  setup.OwnDownloaderAsRecorded());
     connect(m_batch.get(), &DownloadBatch::Output, this, &TForm1::ShowOutput);
     connect(m_batch.get(), &DownloadBatch::RunFailed, this, &TForm1::ShowLine);
     connect(m_batch.get(), &DownloadBatch::InvalidLine, this, &TForm1::ShowInvalidLine);

@@ -42,6 +42,8 @@ public:
     void SetProgram(const QString& program, const QStringList& arguments);
     // Variables the program gets besides ours.
     void SetEnvironment(const QProcessEnvironment& additions);
+    // Folders put before PATH for the program, as a download's runner puts them.
+    void SetSearchPath(const QStringList& folders) { m_process.setSearchPath(folders); }
     // Standard error goes into Output() rather than Errors().
     void SetMergedOutput(bool merged);
     void SetTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }

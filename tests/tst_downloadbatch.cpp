@@ -737,11 +737,14 @@ private slots:
     }
 
     // Cookies go only to the very program that runs, once it has told a version that keeps them to
-    // their own site (yt-dlp 2023.07.06 or later, CVE-2023-35934). When the window's look at the
-    // downloader has not answered, or the program changed since, the batch asks it first; no
-    // answer in time, or an old one, and the batch runs without cookies and says so.
+    // their own site (yt-dlp 2023.07.06 or later, CVE-2023-35934). The window's look at the
+    // downloader vouches for Quorvane's own copy alone, as recorded; any other program may be a
+    // launcher whose yt-dlp changed since (utils/vtq of the .deb runs the first one on PATH), so
+    // the batch asks it itself, with the run's search path, once. No answer in time, or an old
+    // one, and the batch runs without cookies and says so.
     void cookiesOnlyToADownloaderKnownToKeepThem_data() {
         QTest::addColumn<QDate>("told");      // what the window's look found, for this program
+        QTest::addColumn<bool>("own");        // which is Quorvane's own copy, as recorded
         QTest::addColumn<bool>("swapped");    // the program was replaced since
         QTest::addColumn<QString>("answer");  // QV_FAKE_VERSION, should the batch ask
         QTest::addColumn<QString>("warning"); // printed before the version
@@ -749,28 +752,35 @@ private slots:
         QTest::addColumn<int>("sent");
         using C = DownloadBatch::CookiesSent;
         const QDate none;
-        QTest::newRow("answer pending") << none << false << "2026.12.06"
+        QTest::newRow("answer pending") << none << false << false << "2026.12.06"
                                         << "" << true << int(C::Sent);
-        QTest::newRow("no answer in time") << none << false << "silent"
+        QTest::newRow("no answer in time") << none << false << false << "silent"
                                            << "" << true << int(C::WithheldUnknown);
-        QTest::newRow("a warning first") << none << false << "2023.07.06"
+        QTest::newRow("a warning first") << none << false << false << "2023.07.06"
                                          << "WARNING: a Python warning" << true << int(C::Sent);
-        QTest::newRow("Debian 12's") << none << false << "2023.03.04"
+        QTest::newRow("Debian 12's") << none << false << false << "2023.03.04"
                                      << "" << true << int(C::WithheldOld);
-        QTest::newRow("not a date") << none << false << "1.2.3"
+        QTest::newRow("not a date") << none << false << false << "1.2.3"
                                     << "" << true << int(C::WithheldUnknown);
-        QTest::newRow("told 2023.07.06") << QDate(2023, 7, 6) << false << "broken"
-                                         << "" << false << int(C::Sent);
-        QTest::newRow("told 2023.07.05") << QDate(2023, 7, 5) << false << "broken"
-                                         << "" << false << int(C::WithheldOld);
-        QTest::newRow("a nightly") << none << false << "2026.12.06.123456"
+        QTest::newRow("own copy told 2023.07.06") << QDate(2023, 7, 6) << true << false << "broken"
+                                                  << "" << false << int(C::Sent);
+        QTest::newRow("own copy told 2023.07.05") << QDate(2023, 7, 5) << true << false << "broken"
+                                                  << "" << false << int(C::WithheldOld);
+        QTest::newRow("a launcher told before, old behind it now")
+            << QDate(2026, 12, 6) << false << false << "2023.03.04"
+            << "" << true << int(C::WithheldOld);
+        QTest::newRow("a launcher's yt-dlp on the run's search path")
+            << none << false << false << "@fake-version"
+            << "" << true << int(C::Sent);
+        QTest::newRow("a nightly") << none << false << false << "2026.12.06.123456"
                                    << "" << true << int(C::Sent);
-        QTest::newRow("swapped between the look and the run")
-            << QDate(2026, 12, 6) << true << "2023.03.04"
+        QTest::newRow("own copy swapped between the look and the run")
+            << QDate(2026, 12, 6) << true << true << "2023.03.04"
             << "" << true << int(C::WithheldOld);
     }
     void cookiesOnlyToADownloaderKnownToKeepThem() {
         QFETCH(QDate, told);
+        QFETCH(bool, own);
         QFETCH(bool, swapped);
         QFETCH(QString, answer);
         QFETCH(QString, warning);
@@ -789,6 +799,13 @@ private slots:
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
                                      QFileDevice::FileModificationTime));
         }
+        // What a launcher would find first on the search path the batch gives its runs.
+        const QString path = m_dir.filePath("path");
+        QVERIFY(QDir().mkpath(path));
+        QFile version(path + "/fake-version");
+        QVERIFY(version.open(QIODevice::WriteOnly));
+        version.write("2026.12.06\n");
+        version.close();
         qputenv("QV_FAKE_VERSION", answer.toUtf8());
         if (!warning.isEmpty())
             qputenv("QV_FAKE_VERSION_WARNING", warning.toUtf8());
@@ -800,7 +817,8 @@ private slots:
         choices.cookiesFromBrowser = QStringLiteral("firefox");
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"}, program,
                             [&] { return choices; });
-        batch.SetDownloaderRelease(told, identity);
+        batch.SetDownloaderRelease(told, identity, own);
+        batch.SetSearchPath({QDir::toNativeSeparators(path)});
         QSignalSpy asking(&batch, &DownloadBatch::AskingDownloader);
         QList<int> cookies;
         const QStringList summary =

@@ -1126,6 +1126,32 @@ private slots:
         QVERIFY(Console().endsWith(withheld + "\n"));
     }
 
+    // utils/vtq may be a launcher (the .deb's runs the first yt-dlp on PATH): the same file while
+    // the yt-dlp behind it changes, as when a person's own copy is uninstalled and Debian 12's is
+    // found instead. Each batch that gives cookies asks it, and its answer counts for the menu.
+    void cookiesFollowWhatTheLauncherRuns() {
+        const BrowserFolders::Made browsers = BrowserFolders::MakeInstalled();
+        const auto cleanup = qScopeGuard([&] {
+            for (const QString& folder : browsers.folders)
+                QDir(folder).removeRecursively();
+            qunsetenv("QV_FAKE_VERSION");
+        });
+        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checked.wait(10000));
+        Choose("MenuItem12", "Firefox");
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(Argument(RawCalls().last(), "--cookies-from-browser"), QStringLiteral("firefox"));
+
+        qputenv("QV_FAKE_VERSION", "2023.03.04");
+        RunBatch(QStringLiteral("https://youtu.be/b"));
+        QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
+        QVERIFY2(Console().endsWith(
+                     DownloadBatch::WithheldText(DownloadBatch::CookiesSent::WithheldOld) + "\n"),
+                 qPrintable(Console()));
+        const QString last = MenuItems("MenuItem12").last();
+        QVERIFY2(last.startsWith("Cookies need yt-dlp 2023.07.06 or later"), qPrintable(last));
+    }
+
     // About > Copy diagnostic report: on the clipboard and in a window, with the failed address's
     // command and the end of its log, no cookie value and no home folder.
     void diagnosticReport() {

@@ -16,6 +16,11 @@ QString DownloaderSetup::Downloader() const {
     return own ? own->program : m_fallback;
 }
 
+bool DownloaderSetup::OwnDownloaderAsRecorded() const {
+    const std::optional<ToolsFolder::Copy> own = m_tools.Current(Tool::YtDlp);
+    return own && m_tools.Look(Tool::YtDlp, own->version) == ToolsFolder::State::Whole;
+}
+
 QStringList DownloaderSetup::SearchPath() const {
     QStringList folders;
     for (const Tool tool : {Tool::Deno, Tool::Ffmpeg}) {

@@ -18,6 +18,9 @@ public:
     bool OwnDownloader() const { return m_tools.Current(Tool::YtDlp).has_value(); }
     // The program a batch runs.
     QString Downloader() const;
+    // Whether that is Quorvane's own yt-dlp with its files as they were recorded at install
+    // (size and time; a copy whose time changed is that file only once its SHA-256 is checked).
+    bool OwnDownloaderAsRecorded() const;
     // The folders of Quorvane's own helpers, for the front of the downloader's PATH.
     QStringList SearchPath() const;
     // What yt-dlp is told with --js-runtimes: "node" when a Node.js is the only runtime there

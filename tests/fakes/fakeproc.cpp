@@ -7,7 +7,9 @@
 // such as 2023.03.04 (today's date when unset), "silent" (never answers, ignores SIGTERM, and
 // writes its process id to QV_FAKE_PIDFILE when that is set), or "broken" (says so on standard
 // error and exits with 1); QV_FAKE_VERSION_WARNING, when set, goes to standard error first, as a
-// Python warning would. It is a Windows program too (fakesystem.h).
+// Python warning would; "@NAME": the version is the first line of the file NAME in the first
+// folder of PATH, as a launcher runs the first program found there ("broken" without one). It
+// also answers `--ignore-config --version`. It is a Windows program too (fakesystem.h).
 //
 // Steps:  out:TEXT  err:TEXT  (C escapes: \n \r \t \\ \0 \xHH)   sleep:MS   exit:N
 //         bulk:BYTES (numbered lines)   repeat:N:TEXT   args (prints each argument)
@@ -224,7 +226,20 @@ int Run(const std::vector<std::string>& steps, const Arguments& arguments) {
 int Version() {
     if (const std::optional<std::string> warning = FakeSystem::Variable("QV_FAKE_VERSION_WARNING"))
         FakeSystem::Write(2, *warning + "\n");
-    const std::optional<std::string> answer = FakeSystem::Variable("QV_FAKE_VERSION");
+    std::optional<std::string> answer = FakeSystem::Variable("QV_FAKE_VERSION");
+    if (answer && answer->starts_with('@')) {
+        const std::string path = FakeSystem::Variable("PATH").value_or("");
+        const std::string first = path.substr(0, path.find(FakeSystem::PathSeparator));
+        const std::string name = answer->substr(1);
+        answer = "broken";
+        if (FILE* file = FakeSystem::Open(
+                FakeSystem::Utf8(FakeSystem::Path(first) / FakeSystem::Path(name)), "rb")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, file))
+                answer = std::string(line, std::strcspn(line, "\r\n"));
+            std::fclose(file);
+        }
+    }
     if (answer == "silent") {
         FakeSystem::IgnoreTerminate();
         if (const std::optional<std::string> pidfile = FakeSystem::Variable("QV_FAKE_PIDFILE"))
@@ -250,7 +265,8 @@ int Version() {
 
 int main(int argc, char** argv) {
     const Arguments arguments = FakeSystem::Arguments(argc, argv);
-    if (arguments == Arguments{"--version"})
+    if (arguments == Arguments{"--version"} ||
+        arguments == Arguments{"--ignore-config", "--version"})
         return Version();
     if (const std::optional<std::string> record = FakeSystem::Variable("QV_FAKE_RECORD"))
         Record(*record, arguments);

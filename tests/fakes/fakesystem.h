@@ -14,6 +14,8 @@ namespace FakeSystem {
 
 // The program's arguments without its own name.
 std::vector<std::string> Arguments(int argc, char** argv);
+// What separates the folders of PATH.
+extern const char PathSeparator;
 // The value of an environment variable, if it is set.
 std::optional<std::string> Variable(const char* name);
 // Sets an environment variable for the programs this one starts; an empty value removes it.

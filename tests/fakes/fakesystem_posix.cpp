@@ -12,6 +12,8 @@ std::vector<std::string> Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+const char PathSeparator = ':';
+
 std::optional<std::string> Variable(const char* name) {
     const char* value = std::getenv(name);
     if (!value)

@@ -37,6 +37,8 @@ std::vector<std::string> Arguments(int, char**) {
     return utf8;
 }
 
+const char PathSeparator = ';';
+
 std::optional<std::string> Variable(const char* name) {
     const std::wstring wideName = Wide(name);
     const DWORD size = ::GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
