@@ -366,6 +366,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_entry = Reached();
     // A playlist's videos are listed first; a video of one is never a playlist itself.
     m_listing = !m_fromQueue && PlaylistAddress::ListsVideos(address);
+    if (m_listing)
+        m_listedLists.insert(address, true);
     Entry& entry = m_entries[m_entry];
     // Mostly the same texts for every address: shared, rather than a copy of them each.
     entry.choice = Shared(m_choiceText, ChoiceText(choices, m_release));
@@ -390,6 +392,13 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         ScheduleStep();
         return;
     }
+    m_listed.Reset();
+    m_log.Open(address);
+    entry.log = m_log.Path();
+    Launch(address, choices);
+}
+
+void DownloadBatch::Launch(const QString& address, const Choices& choices) {
     DownloadArguments::Request request = choices;
     request.address = address;
     request.jsRuntimes = m_jsRuntimes;
@@ -407,6 +416,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
             request.cookiesFile = PrivateCookies(request.cookiesFile, problem);
             if (request.cookiesFile.isEmpty()) {
                 // The address fails with the reason; the batch goes on.
+                EndNesting();
+                m_log.Close();
                 emit DownloadEnded(false);
                 SetState(State::Failed, problem);
                 Advance();
@@ -439,14 +450,11 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_mask.Reset();
     m_reason.Reset();
     m_progress.Reset();
-    m_listed.Reset();
-    m_log.Open(address);
     m_commandLogged = false;
-    entry.log = m_log.Path();
     m_runner->SetOnChunk([this](TProcessEx&, const QString& chunk) { Read(chunk); });
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
-        Pass(Unlisted(m_mask.Finish(), true));
+        Pass(RestOfOutput());
         const QString line = ErrorLine(runner.FailureText());
         m_log.Write(line);
         // A run the person stopped gets "Stopped." instead.
@@ -485,7 +493,9 @@ void DownloadBatch::Read(const QString& chunk) {
     // line, the command.
     if (!std::exchange(m_commandLogged, true))
         m_log.Write(chunk);
-    Pass(Unlisted(m_mask.Feed(chunk)));
+    // A listing's own lines are read as the downloader wrote them; only what may be shown is
+    // masked, so that a title that looks like a cookie line loses no entry.
+    Pass(m_mask.Feed(Unlisted(chunk)));
 }
 
 QString DownloadBatch::Unlisted(const QString& output, bool end) {
@@ -493,6 +503,11 @@ QString DownloadBatch::Unlisted(const QString& output, bool end) {
         return output;
     const QString others = m_listed.Feed(output);
     return end ? others + m_listed.Finish() : others;
+}
+
+QString DownloadBatch::RestOfOutput() {
+    const QString rest = m_mask.Feed(Unlisted({}, true));
+    return rest + m_mask.Finish();
 }
 
 void DownloadBatch::Pass(const QString& chunk) {
@@ -523,11 +538,10 @@ DownloadReport DownloadBatch::ReadReport() {
 }
 
 void DownloadBatch::RunEnded() {
-    Pass(Unlisted(m_mask.Finish(), true));
+    Pass(RestOfOutput());
     m_reportPoll.stop();
     const TProcessEx& runner = *m_runner;
     if (m_listing) {
-        m_log.Close();
         EndListing(runner.ResultCode(), runner.Interrupted());
         return;
     }
@@ -543,6 +557,36 @@ void DownloadBatch::RunEnded() {
 void DownloadBatch::EndListing(int code, bool interrupted) {
     if (interrupted)
         m_stopRequested = true;
+    if (m_depth == 0)
+        m_listingCode = code;
+    else if (code != 0 && !m_stopRequested)
+        emit Note(tr("%1 could not be listed; its videos are left out.").arg(m_nestedAddress));
+    // A playlist or channel among the entries is listed in turn, never downloaded whole, each
+    // once; the question of a large playlist counts all the videos found.
+    for (const PlaylistListing::List& list : m_listed.TakeLists()) {
+        if (m_depth >= MaxListDepth)
+            ++m_tooDeep;
+        else if (!std::exchange(m_listedLists[list.address], true))
+            m_nested << Nested{list.address, m_depth + 1};
+    }
+    if (!m_stopRequested && m_listingCode == 0 && !m_nested.isEmpty()) {
+        const Nested next = m_nested.takeFirst();
+        m_depth = next.depth;
+        m_nestedAddress = next.address;
+        m_listed.Continue();
+        Choices choices = m_choices();
+        choices.mutagen = m_mutagen;
+        Launch(next.address, choices);
+        return;
+    }
+    code = m_listingCode;
+    EndNesting();
+    // Whoever hears of the address's end may read its log: it is whole by then.
+    m_log.Close();
+    if (m_listed.Unreadable() > 0)
+        emit Note(tr("%1 of the listing's entries could not be read.").arg(m_listed.Unreadable()));
+    if (std::exchange(m_tooDeep, 0) > 0)
+        emit Note(tr("Playlists nested more than %1 deep are left out.").arg(MaxListDepth));
     const qsizetype videos = m_listed.Videos().size();
     const bool listed = code == 0 && videos > 0;
     emit DownloadEnded(listed);
@@ -568,6 +612,12 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
         SetState(State::Failed, Reason(code));
     Advance();
     ScheduleStep();
+}
+
+void DownloadBatch::EndNesting() {
+    m_nested.clear();
+    m_listedLists.clear();
+    m_depth = 0;
 }
 
 void DownloadBatch::Expand() {

@@ -62,6 +62,8 @@ public:
 
     // A playlist with more videos than this is downloaded only once the person has said so.
     static constexpr int LargePlaylist = 100;
+    // A playlist or channel listed inside another is listed in turn, this deep at most.
+    static constexpr int MaxListDepth = 2;
 
     // Whether the cookies chosen go to the download under way.
     enum class CookiesSent {
@@ -148,6 +150,8 @@ signals:
     void Output(const QString& text);
     // A run failed (not one that was stopped): the console's line for it (ErrorLine).
     void RunFailed(const QString& line);
+    // A line of the batch's own for the console.
+    void Note(const QString& line);
     // A line that is not an address; the batch waits for Continue().
     void InvalidLine(const QString& line);
     // A playlist is being listed.
@@ -193,17 +197,24 @@ private:
     QString PrivateCookies(const QString& file, QString& problem);
     void RemoveCookieCopies();
     void DownloadOne(const QString& address, const Choices& choices);
+    // Runs the downloader for the address (a download, or a listing, also of a list found in a
+    // listing) into the log open.
+    void Launch(const QString& address, const Choices& choices);
     // The entry the batch has reached: the next video of a playlist listed, else the line's.
     int Reached() const;
     // Goes on to the next entry.
     void Advance();
     void EndListing(int code, bool interrupted);
+    // The listing of the address under way lists no further list found in it.
+    void EndNesting();
     // Puts the videos listed after the playlist and goes on with the first.
     void Expand();
     void Read(const QString& chunk);
     // Of a listing's output, what is not its own lines (all of it at the end); other output as
     // it is.
     QString Unlisted(const QString& output, bool end = false);
+    // What is left of the output at its end, as far as it may be shown.
+    QString RestOfOutput();
     // Hands on output that may be shown (see CookieLineMask).
     void Pass(const QString& text);
     // Takes the title from the report as far as it is written, and returns what it read.
@@ -242,6 +253,17 @@ private:
     bool m_fromQueue = false; // the entry reached is m_queue's first
     bool m_listing = false;   // the run under way lists a playlist
     PlaylistListing m_listed;
+    // A list found in a listing, still to be listed, and how deep it lies.
+    struct Nested {
+        QString address;
+        int depth = 0;
+    };
+    QList<Nested> m_nested;
+    QHash<QString, bool> m_listedLists; // of the address under way, listed or to be listed
+    int m_depth = 0;                    // of the listing under way: 0 for the address's own
+    QString m_nestedAddress;            // of the listing under way, when it is nested
+    int m_listingCode = 0;              // how the address's own listing ended
+    int m_tooDeep = 0;                  // lists found deeper than MaxListDepth
     CookieLineMask m_mask;
     FailureReason m_reason;
     ProgressParser m_progress;

@@ -465,6 +465,7 @@ void TForm1::StartBatch(const QStringList& lines) {
                                   setup.OwnDownloaderAsRecorded());
     connect(m_batch.get(), &DownloadBatch::Output, this, &TForm1::ShowOutput);
     connect(m_batch.get(), &DownloadBatch::RunFailed, this, &TForm1::ShowLine);
+    connect(m_batch.get(), &DownloadBatch::Note, this, &TForm1::ShowLine);
     connect(m_batch.get(), &DownloadBatch::InvalidLine, this, &TForm1::ShowInvalidLine);
     connect(m_batch.get(), &DownloadBatch::DownloadStarting, this, &TForm1::DownloadStarting);
     connect(m_batch.get(), &DownloadBatch::Progress, this,

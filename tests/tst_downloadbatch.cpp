@@ -537,6 +537,81 @@ private slots:
             QVERIFY(call.contains("\"--no-playlist\"") && !call.contains("--flat-playlist"));
     }
 
+    // A channel's playlists (or channels) are listed in turn, two deep at most and each once, so
+    // that their videos are addresses of their own; none of them is downloaded whole. The large
+    // playlist's question counts every video found.
+    void listsInsideAListingAreListedInTurn_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("listings");
+        QTest::addColumn<QStringList>("videos");
+        QTest::addColumn<int>("asked");
+        const QStringList four{"fake1-1", "fake1-2", "fake2-1", "fake2-2"};
+        QTest::newRow("playlists") << "playlists" << 2 << 3 << four << 0;
+        // Two channels, each with the same two playlists: listed once each.
+        QTest::newRow("channels") << "channels" << 2 << 5 << four << 0;
+        QTest::newRow("more than 100 videos in all")
+            << "playlists" << 11 << 12 << QStringList() << 121;
+    }
+    void listsInsideAListingAreListedInTurn() {
+        QFETCH(QString, tab);
+        QFETCH(int, entries);
+        QFETCH(int, listings);
+        QFETCH(QStringList, videos);
+        QFETCH(int, asked);
+        qputenv("QV_FAKE_SCRIPT", "entries:" + QByteArray::number(entries) + "\nexit:0");
+        const QString channel = "https://www.youtube.com/@someone/" + tab;
+        DownloadBatch batch({channel}, QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        QList<int> large;
+        connect(&batch, &DownloadBatch::LargePlaylistListed, this, [&](const QString&, int count) {
+            large << count;
+            QTimer::singleShot(0, &batch, [&] { batch.DownloadAll(false); });
+        });
+        const Outcome outcome = Run(batch);
+        QCOMPARE(large, asked ? QList<int>{asked} : QList<int>());
+        QStringList downloaded;
+        for (const DownloadBatch::Entry& entry : batch.Entries().mid(1)) {
+            QCOMPARE(entry.state, DownloadBatch::State::Downloaded);
+            downloaded << entry.address.section('/', -1);
+        }
+        QCOMPARE(downloaded, videos);
+        QFile record(Record());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QList<QByteArray> calls = record.readAll().trimmed().split('\n');
+        QCOMPARE(calls.size(), listings + videos.size());
+        for (const QByteArray& call : calls.mid(0, listings))
+            QVERIFY2(call.contains("\"--flat-playlist\""), call.constData());
+        for (const QByteArray& call : calls.mid(listings))
+            QVERIFY2(call.contains("https://youtu.be/fake"), call.constData());
+        // One log for the whole listing, for the channel's row.
+        QVERIFY(!batch.Entries().first().log.isEmpty());
+    }
+
+    // An entry's line is read as the downloader wrote it, before anything is hidden from the
+    // console: a title that looks like a line of a cookies file loses no video, and a line that
+    // cannot be read is counted and said.
+    void noListingEntryIsLost() {
+        const QByteArray cookieTitle = R"(.youtube.com\\tTRUE\\t/\\tTRUE\\t0\\tSID\\tvalue)";
+        const QByteArray entry = "quorvane-entry [\"https://youtu.be/v%1\",\"v%1\",\"%2\","
+                                 "\"Youtube\",\"url\"]\\n";
+        QByteArray script =
+            "out:" + QByteArray(entry).replace("%1", "1").replace("%2", "One") +
+            "\nout:" + QByteArray(entry).replace("%1", "2").replace("%2", cookieTitle) +
+            "\nout:quorvane-entry [\"https://youtu.be/v3\",\\n"
+            "\nout:" +
+            QByteArray(entry).replace("%1", "4").replace("%2", "Four") + "\nexit:0";
+        qputenv("QV_FAKE_SCRIPT", script);
+        DownloadBatch batch({Playlist}, QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        QStringList notes;
+        connect(&batch, &DownloadBatch::Note, this, [&](const QString& line) { notes << line; });
+        QString shown;
+        connect(&batch, &DownloadBatch::Output, this, [&](const QString& text) { shown += text; });
+        const Outcome outcome = Run(batch);
+        QCOMPARE(outcome.summary.first(), QStringLiteral("Done: 3 of 3 downloaded"));
+        QCOMPARE(notes, QStringList{"1 of the listing's entries could not be read."});
+        QVERIFY2(!shown.contains("value"), qPrintable(shown));
+    }
+
     // A listing that fails, or lists nothing, is that address's failure, with the reason.
     void listingThatFails_data() {
         QTest::addColumn<QByteArray>("script");

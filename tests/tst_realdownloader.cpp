@@ -739,16 +739,20 @@ db.commit()
         const QString folder = NewFolder("members " + source);
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
         const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/members"));
-        QCOMPARE(transcripts.size(), 1);
+        // With cookies the batch asks the downloader for its version first, which the console
+        // says before the download clears it.
+        QCOMPARE(transcripts.size(), source.isEmpty() ? 1 : 2);
+        QVERIFY(source.isEmpty() || transcripts[0].contains("Asking the downloader which version"));
+        const QString& transcript = transcripts.last();
         const QString landed = folder + "/Signed in-members.mp4";
         if (hint.isEmpty()) {
-            QVERIFY2(transcripts[0].endsWith(
+            QVERIFY2(transcript.endsWith(
                          "Done: 1 of 1 downloaded\nhttps://youtu.be/members: " + landed + "\n"),
-                     qPrintable(transcripts[0]));
+                     qPrintable(transcript));
         } else {
-            QVERIFY2(transcripts[0].contains("HTTP Error 403") &&
-                         transcripts[0].endsWith(u" \u2014 "_s + hint + "\n"),
-                     qPrintable(transcripts[0]));
+            QVERIFY2(transcript.contains("HTTP Error 403") &&
+                         transcript.endsWith(u" \u2014 "_s + hint + "\n"),
+                     qPrintable(transcript));
             QVERIFY(!QFileInfo::exists(landed));
         }
         QFile log(m_form->Downloads()
@@ -759,7 +763,7 @@ db.commit()
         const QByteArray output = log.readAll();
         QVERIFY(output.contains("Executing: "));
         for (const char* secret : {"letmein-7f3a", "letmein-9b2c"}) {
-            QVERIFY2(!transcripts[0].contains(QLatin1String(secret)), qPrintable(transcripts[0]));
+            QVERIFY2(!transcript.contains(QLatin1String(secret)), qPrintable(transcript));
             QVERIFY(!output.contains(secret));
         }
         if (source == "file") {
@@ -856,6 +860,7 @@ db.commit()
         QTest::addColumn<QString>("address");
         QTest::addColumn<QJsonObject>("description");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QVariantMap>("lists"); // the descriptions of lists it names, by address
         const auto entry = [](const QString& id, const QString& title) {
             return QJsonObject{
                 {"_type", "url"}, {"id", id}, {"url", "https://youtu.be/" + id}, {"title", title}};
@@ -877,7 +882,8 @@ db.commit()
                                                entry("combined", "Single file")})
                                   << QStringList{"Real list | playlist: 2 videos | ",
                                                  ClipTitle + " | downloaded | " + clip,
-                                                 "Single file | downloaded | " + single};
+                                                 "Single file | downloaded | " + single}
+                                  << QVariantMap();
         QTest::newRow("channel")
             << "https://www.youtube.com/@someone"
             << playlist("UCreal", "Someone",
@@ -885,7 +891,28 @@ db.commit()
                          playlist("UCreal-shorts", "Someone - Shorts",
                                   {entry("combined", "Single file"), entry("clip", ClipTitle)})})
             << QStringList{"Someone | playlist: 2 videos | ", ClipTitle + " | downloaded | " + clip,
-                           "Single file | downloaded | " + single};
+                           "Single file | downloaded | " + single}
+            << QVariantMap();
+        // A channel's playlists tab names playlists, each listed in turn.
+        const auto list = [](const QString& id, const QString& title) {
+            return QJsonObject{{"_type", "url"},
+                               {"ie_key", "YoutubeTab"},
+                               {"id", id},
+                               {"url", "https://www.youtube.com/playlist?list=" + id},
+                               {"title", title}};
+        };
+        QTest::newRow("a channel's playlists")
+            << "https://www.youtube.com/@someone/playlists"
+            << playlist("UCreal-playlists", "Someone - Playlists",
+                        {list("PLone", "One"), list("PLtwo", "Two")})
+            << QStringList{"Someone - Playlists | playlist: 2 videos | ",
+                           ClipTitle + " | downloaded | " + clip,
+                           "Single file | downloaded | " + single}
+            << QVariantMap{
+                   {"playlist?list=PLone", playlist("PLone", "One", {entry("clip", ClipTitle)})},
+                   {"playlist?list=PLtwo",
+                    playlist("PLtwo", "Two",
+                             {entry("combined", "Single file"), entry("clip", ClipTitle)})}};
         // Its videos described whole, as a site that is no YouTube gives them; the row has the
         // title of the last.
         QJsonArray videos;
@@ -899,16 +926,19 @@ db.commit()
         mix.insert("extractor_key", "Generic");
         QTest::newRow("another playlist, one run")
             << "https://youtu.be/mix" << mix
-            << QStringList{"Single file | downloaded | " + clip + ", " + single};
+            << QStringList{"Single file | downloaded | " + clip + ", " + single} << QVariantMap();
     }
     void playlistsVideoByVideo() {
         QFETCH(QString, address);
         QFETCH(QJsonObject, description);
         QFETCH(QStringList, rows);
-        QFile file(WorkPath("info/" + address.section('/', -1) + ".json"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(description).toJson());
-        file.close();
+        QFETCH(QVariantMap, lists);
+        lists.insert(address.section('/', -1), description);
+        for (auto list = lists.cbegin(); list != lists.cend(); ++list) {
+            QFile file(WorkPath("info/" + list.key() + ".json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(list.value().toJsonObject()).toJson());
+        }
         const QString folder = NewFolder(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
         const DownloadsModel& model = m_form->Downloads();

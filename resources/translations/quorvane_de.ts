@@ -150,6 +150,18 @@
         <source>the downloader listed no videos</source>
         <translation>der Downloader hat keine Videos aufgelistet</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>%1 konnte nicht aufgelistet werden; seine Videos werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>%1 Einträge der Auflistung konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>Playlists, die tiefer als %1 Ebenen verschachtelt sind, werden ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

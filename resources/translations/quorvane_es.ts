@@ -150,6 +150,18 @@
         <source>the downloader listed no videos</source>
         <translation>el descargador no listó ningún vídeo</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>No se pudo listar %1; sus vídeos se omiten.</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>No se pudieron leer %1 de las entradas de la lista.</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>Se omiten las listas de reproducción anidadas a más de %1 niveles.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

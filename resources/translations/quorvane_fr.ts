@@ -150,6 +150,18 @@
         <source>the downloader listed no videos</source>
         <translation>le téléchargeur n&apos;a listé aucune vidéo</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>%1 n’a pas pu être listé ; ses vidéos sont omises.</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>%1 des entrées de la liste n’ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>Les playlists imbriquées sur plus de %1 niveaux sont omises.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -546,7 +558,7 @@
     </message>
     <message>
         <source>%1 is not a video, audio, subtitle or picture file, so it is shown in its folder rather than opened.</source>
-        <translation>%1 n’est pas un fichier vidéo, audio, de sous-titres ou d’image ; il est donc affiché dans son dossier au lieu d’être ouvert.</translation>
+        <translation>%1 n’est pas un fichier vidéo, audio, de sous-titres ou d’image&#xa0;; il est donc affiché dans son dossier au lieu d’être ouvert.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,18 @@
         <source>the downloader listed no videos</source>
         <translation>o baixador não listou nenhum vídeo</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>Não foi possível listar %1; os vídeos dele ficam de fora.</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>Não foi possível ler %1 das entradas da lista.</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>Playlists aninhadas em mais de %1 níveis ficam de fora.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

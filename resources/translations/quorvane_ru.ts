@@ -151,6 +151,18 @@
         <source>the downloader listed no videos</source>
         <translation>загрузчик не перечислил ни одного видео</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>Не удалось получить список %1; его видео пропущены.</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>Не удалось прочитать записей списка: %1.</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>Плейлисты с вложенностью больше %1 уровней пропущены.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

@@ -149,6 +149,18 @@
         <source>the downloader listed no videos</source>
         <translation>下载器没有列出任何视频</translation>
     </message>
+    <message>
+        <source>%1 could not be listed; its videos are left out.</source>
+        <translation>无法列出 %1；其中的视频已略过。</translation>
+    </message>
+    <message>
+        <source>%1 of the listing&apos;s entries could not be read.</source>
+        <translation>列表中有 %1 个条目无法读取。</translation>
+    </message>
+    <message>
+        <source>Playlists nested more than %1 deep are left out.</source>
+        <translation>嵌套超过 %1 层的播放列表已略过。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

@@ -24,7 +24,9 @@
 //         that is not there)   twofiles (makes and names two, as for a playlist)
 //         entries:N[:K] (when run with --flat-playlist: lists a playlist "Fake playlist" of N
 //         videos https://youtu.be/fakeI, titled "Fake video I", through its --print templates
-//         as yt-dlp fills them, and ends with 0; the address of the K-th ends in "?exit=3")
+//         as yt-dlp fills them, and ends with 0; the address of the K-th ends in "?exit=3"; an
+//         address that ends in /playlists lists N playlists ...?list=PLfakeI instead, whose own
+//         videos are fakeI-J, and one that ends in /channels N channels @fakeI/playlists)
 // At a successful end it writes its file and reports it where it is asked to (fakereport.h).
 
 #include "fakereport.h"
@@ -95,28 +97,51 @@ bool List(const Arguments& arguments, long count, long failing) {
     if (std::find(arguments.begin(), arguments.end(), "--flat-playlist") == arguments.end())
         return false;
     const auto fill = [](std::string text, const std::string& url, const std::string& id,
-                         const std::string& title) {
+                         const std::string& title, const std::string& extractor) {
         FakeReport::Replace(text, "%(url)j", FakeReport::Json(url));
         FakeReport::Replace(text, "%(id)j", FakeReport::Json(id));
         FakeReport::Replace(text, "%(title)j", FakeReport::Json(title));
+        FakeReport::Replace(text, "%(ie_key)j", FakeReport::Json(extractor));
+        FakeReport::Replace(text, "%(_type)j", FakeReport::Json("url"));
         return text + "\n";
     };
+    // A channel's tab of playlists or of channels lists those; a playlist listed from one has
+    // videos of its own.
+    const std::string& address = arguments.back();
+    const auto endsWith = [&](const std::string& end) {
+        return address.size() >= end.size() &&
+               address.compare(address.size() - end.size(), end.size(), end) == 0;
+    };
+    const size_t list = address.find("list=PLfake");
+    const std::string listed = list == std::string::npos ? "" : address.substr(list + 11);
+    const std::string prefix = listed.empty() ? "" : listed + "-";
     const std::string playlist = "playlist:";
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] != "--print" || arguments[i + 1].rfind(playlist, 0) == 0)
             continue;
         for (long entry = 1; entry <= count; ++entry) {
-            const std::string id = "fake" + std::to_string(entry);
-            FakeSystem::Write(1,
-                              fill(arguments[i + 1],
-                                   "https://youtu.be/" + id + (entry == failing ? "?exit=3" : ""),
-                                   id, "Fake video " + std::to_string(entry)));
+            const std::string number = std::to_string(entry);
+            std::string line;
+            if (endsWith("/playlists"))
+                line =
+                    fill(arguments[i + 1], "https://www.youtube.com/playlist?list=PLfake" + number,
+                         "PLfake" + number, "Fake playlist " + number, "YoutubeTab");
+            else if (endsWith("/channels"))
+                line =
+                    fill(arguments[i + 1], "https://www.youtube.com/@fake" + number + "/playlists",
+                         "UCfake" + number, "Fake channel " + number, "YoutubeTab");
+            else
+                line = fill(arguments[i + 1],
+                            "https://youtu.be/fake" + prefix + number +
+                                (entry == failing ? "?exit=3" : ""),
+                            "fake" + prefix + number, "Fake video " + prefix + number, "Youtube");
+            FakeSystem::Write(1, line);
         }
     }
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == "--print" && arguments[i + 1].rfind(playlist, 0) == 0)
-            FakeSystem::Write(
-                1, fill(arguments[i + 1].substr(playlist.size()), "", "PLfake", "Fake playlist"));
+            FakeSystem::Write(1, fill(arguments[i + 1].substr(playlist.size()), "", "PLfake",
+                                      "Fake playlist", ""));
     }
     return true;
 }
