@@ -2,6 +2,7 @@
 
 #include "addresscheck.h"
 #include "addresslist.h"
+#include "copyhold.h"
 #include "cookiesfile.h"
 #include "desktopnotifier.h"
 #include "diagnosticreport.h"
@@ -456,6 +457,10 @@ void TForm1::StartBatch(const QStringList& lines) {
     m_batch = std::make_unique<DownloadBatch>(lines, setup.Downloader(),
                                               [this] { return CurrentChoices(); });
     m_batch->SetSearchPath(setup.SearchPath());
+    // No update's clean-up removes a copy the batch runs, in this Quorvane or another.
+    m_hold = std::make_unique<CopyHold>(
+        setup.Tools().Root(),
+        QStringList{QFileInfo(setup.Downloader()).path()} + setup.SearchPath());
     m_downloads->Follow(*m_batch);
     m_journal.Follow(*m_batch);
     m_batch->SetJsRuntimes(setup.JsRuntimes(m_runtimes.Result()));
@@ -598,6 +603,7 @@ void TForm1::BatchEnded() {
     m_notDownloaded = m_batch->NotDownloaded();
     // It is still emitting the signal that brought us here.
     m_batch.release()->deleteLater();
+    m_hold.reset();
     SetBusy(false);
     emit BatchFinished();
     if (EndIfQuitting())

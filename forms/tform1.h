@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class CopyHold;
 class DesktopNotifier;
 class DownloadOptions;
 class DownloadsModel;
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<ConsoleWriter> m_console;
     std::unique_ptr<ProgressView> m_progress;
     std::unique_ptr<DownloadBatch> m_batch;
+    std::unique_ptr<CopyHold> m_hold; // on the copies of Quorvane's own tools the batch runs
     std::unique_ptr<DownloaderCheck> m_check;
     std::unique_ptr<UpdateCommand> m_update;
     std::unique_ptr<ToolsCheck> m_tools;

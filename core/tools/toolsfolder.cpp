@@ -1,5 +1,6 @@
 #include "toolsfolder.h"
 
+#include "copyhold.h"
 #include "filesync.h"
 #include "filetree.h"
 #include "quorvane_build.h"
@@ -328,7 +329,9 @@ void ToolsFolder::RemoveUnused() const {
         const QDir folder(ToolFolder(tool));
         const QString before = ReadSmallFile(folder.filePath(Before));
         for (const QString& version : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (version != current->version && version != before)
+            // A copy that a batch (of this Quorvane or another) still runs stays for another time.
+            if (version != current->version && version != before &&
+                !CopyHold::Held(folder.filePath(version)))
                 FileTree::Remove(folder.filePath(version));
         }
     }

@@ -89,8 +89,8 @@ public:
     // Quorvane keeps no copy of.
     QStringList CheckedLines() const;
     // Removes what is not in use: copies older than the current one and the one before it, and
-    // staging folders left by an interrupted update. A copy a running program holds (Windows)
-    // stays for another time.
+    // staging folders left by an interrupted update. A copy a batch holds (CopyHold), or a
+    // running program holds open (Windows), stays for another time.
     void RemoveUnused() const;
 
     // Where Quorvane keeps the lock that one update at a time holds.
