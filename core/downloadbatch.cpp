@@ -70,6 +70,12 @@ void DownloadBatch::RemoveCookieCopies() {
     m_cookieCopies.clear();
 }
 
+void DownloadBatch::SwitchDownloader(const QString& downloader, const QStringList& folders,
+                                     const QString& unusable) {
+    m_switch = std::make_pair(downloader, folders);
+    m_unusable = unusable;
+}
+
 void DownloadBatch::SetDownloaderRelease(QDate release, const ProgramIdentity& program, bool own) {
     m_release = release;
     m_releaseOf = release.isValid() ? program : ProgramIdentity();
@@ -261,6 +267,9 @@ void DownloadBatch::Step() {
     m_runner.reset(); // the runner of the address before: freed before the next is looked at
     if (m_finished || m_waiting)
         return;
+    // A question to the downloader before is answered first: the next step takes the switch.
+    if (m_switch && !m_versionCheck)
+        std::tie(m_downloader, m_searchPath) = *std::exchange(m_switch, std::nullopt);
     if (m_stopRequested || (m_queue.isEmpty() && m_index >= m_lines.size())) {
         Finish();
         return;
@@ -607,7 +616,7 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
     else if (code == 0)
         SetState(State::Failed, tr("the downloader listed no videos"));
     else if (code == TProcessEx::RunnerFailed)
-        SetState(State::Failed, tr("could not start"));
+        SetState(State::Failed, StartFailure());
     else
         SetState(State::Failed, Reason(code));
     Advance();
@@ -677,7 +686,7 @@ void DownloadBatch::Account(int code, bool interrupted, const DownloadReport& re
     } else if (interrupted) {
         SetState(State::Stopped, tr("stopped"));
     } else if (code == TProcessEx::RunnerFailed) {
-        SetState(State::Failed, tr("could not start"));
+        SetState(State::Failed, StartFailure());
     } else {
         SetState(State::Failed, Reason(code));
     }
@@ -692,6 +701,12 @@ void DownloadBatch::SetState(State state, const QString& reason) {
     if (state == State::Failed && !m_arguments.isEmpty())
         entry.command = QStringList{m_downloader} + m_arguments;
     emit EntryChanged(m_entry);
+}
+
+QString DownloadBatch::StartFailure() const {
+    if (m_unusable.isEmpty())
+        return tr("could not start");
+    return tr("could not start: %1").arg(m_unusable);
 }
 
 QString DownloadBatch::Reason(int code) const {

@@ -17,6 +17,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class DownloadReport;
 class DownloaderCheck;
@@ -106,6 +108,11 @@ public:
     void SetDownloaderRelease(QDate release, const ProgramIdentity& program = {}, bool own = false);
     // Folders before PATH for the downloader (Quorvane's own Deno and ffmpeg).
     void SetSearchPath(const QStringList& folders) { m_searchPath = folders; }
+    // Another downloader (and search path) for the addresses after the one under way, which
+    // finishes with what it started with: a copy judged damaged meanwhile is not run again.
+    // `unusable` says why, for the addresses that cannot start with the new one.
+    void SwitchDownloader(const QString& downloader, const QStringList& folders,
+                          const QString& unusable);
     // What the downloader is told with --js-runtimes; empty: nothing.
     void SetJsRuntimes(const QString& runtimes) { m_jsRuntimes = runtimes; }
 
@@ -225,10 +232,15 @@ private:
     void SetState(State state, const QString& reason = {});
     // Why the download under way failed with the status given.
     QString Reason(int code) const;
+    // Why it could not start.
+    QString StartFailure() const;
     void Finish();
 
     const QStringList m_lines;
-    const QString m_downloader;
+    QString m_downloader;
+    // What SwitchDownloader() gave, for the next address.
+    std::optional<std::pair<QString, QStringList>> m_switch;
+    QString m_unusable; // why the downloader switched to may not start
     const ChoicesSource m_choices;
     const bool m_otherSites; // the choice at the start: what counts as an address stays put
     QDate m_release;

@@ -2,8 +2,8 @@
 
 #include "addresscheck.h"
 #include "addresslist.h"
-#include "copyhold.h"
 #include "cookiesfile.h"
+#include "copyhold.h"
 #include "desktopnotifier.h"
 #include "diagnosticreport.h"
 #include "downloadlogs.h"
@@ -458,9 +458,9 @@ void TForm1::StartBatch(const QStringList& lines) {
                                               [this] { return CurrentChoices(); });
     m_batch->SetSearchPath(setup.SearchPath());
     // No update's clean-up removes a copy the batch runs, in this Quorvane or another.
-    m_hold = std::make_unique<CopyHold>(
-        setup.Tools().Root(),
-        QStringList{QFileInfo(setup.Downloader()).path()} + setup.SearchPath());
+    m_hold = std::make_unique<CopyHold>(setup.Tools().Root(),
+                                        QStringList{QFileInfo(setup.Downloader()).path()} +
+                                            setup.SearchPath());
     m_downloads->Follow(*m_batch);
     m_journal.Follow(*m_batch);
     m_batch->SetJsRuntimes(setup.JsRuntimes(m_runtimes.Result()));
@@ -750,6 +750,14 @@ void TForm1::CheckTools() {
     connect(m_tools.get(), &ToolsCheck::Damaged, this, [this](Tool tool, const QStringList& lines) {
         for (const QString& line : lines)
             m_console->AppendLine(line);
+        // A batch under way finishes the address it runs; the next ones take the verdict, and
+        // fail with it where there is nothing else to run.
+        if (m_batch) {
+            const DownloaderSetup setup = Setup();
+            m_batch->SwitchDownloader(setup.Downloader(), setup.SearchPath(),
+                                      QFileInfo::exists(setup.Downloader()) ? QString()
+                                                                            : lines.join(u' '));
+        }
         // The downloader asked was that copy: the one that runs now is asked.
         if (tool == Tool::YtDlp && m_check && !m_check->Running() &&
             m_check->Downloader() != Setup().Downloader())

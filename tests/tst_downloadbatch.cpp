@@ -612,6 +612,24 @@ private slots:
         QVERIFY2(!shown.contains("value"), qPrintable(shown));
     }
 
+    // Another downloader given during a batch (the copy it ran was judged damaged) is run from
+    // the next address on; the address under way finishes with its own. Where it cannot start,
+    // the reason given says why.
+    void switchedDownloaderRunsFromTheNextAddress() {
+        qputenv("QV_FAKE_SCRIPT", "exit:0");
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        const QString gone = m_dir.filePath("nothing/vtq");
+        const Outcome outcome = Run(batch, [&](int number) {
+            if (number == 1)
+                batch.SwitchDownloader(gone, {}, "the copy is damaged.");
+        });
+        QCOMPARE(outcome.summary,
+                 (QStringList{"Done: 1 of 2 downloaded", Downloaded("https://youtu.be/a"),
+                              "https://youtu.be/b: could not start: the copy is damaged."}));
+        QCOMPARE(batch.Entries().at(1).command.value(0), gone);
+    }
+
     // A listing that fails, or lists nothing, is that address's failure, with the reason.
     void listingThatFails_data() {
         QTest::addColumn<QByteArray>("script");

@@ -846,6 +846,46 @@ private slots:
                      TForm1::DefaultDownloader() + ".");
     }
 
+    // A batch started before the start-up check has judged Quorvane's own copy finishes the
+    // address under way with it; once the copy is judged damaged, the next address runs
+    // utils/vtq.
+    void aCopyJudgedDamagedIsNotRunAgain() {
+        CloseForm();
+        const ToolsFolder tools;
+        const auto removeTools = qScopeGuard([&] {
+            FileTree::Remove(tools.Root());
+            qunsetenv("QV_FAKE_SCRIPT");
+        });
+        QString error;
+        const QString staged = tools.NewStaging(&error);
+        QVERIFY(QFile::copy(QStringLiteral(FAKEPROC_PATH),
+                            staged + "/" + ToolsFolder::ProgramName(Tool::YtDlp)));
+        QFile library(staged + "/library.txt");
+        QVERIFY(library.open(QIODevice::WriteOnly) && library.write("sound") == 5);
+        library.close();
+        QVERIFY2(tools.Install(Tool::YtDlp, "2026.12.06", staged, &error), qPrintable(error));
+        const QString own = tools.Current(Tool::YtDlp)->program;
+        // Changed, as large as it was: only its SHA-256 tells, which the check reads.
+        library.setFileName(QFileInfo(own).path() + "/library.txt");
+        QVERIFY(library.open(QIODevice::WriteOnly) && library.write("wrong") == 5);
+        QVERIFY(library.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                    QFileDevice::FileModificationTime));
+        library.close();
+        qputenv("QV_FAKE_SCRIPT", "sleep:3000\nexit:0");
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QCOMPARE(m_form->Downloader(), own);
+        RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"));
+        QStringList programs;
+        for (int row = 0; row < 2; ++row) {
+            QFile log(m_form->Downloads().index(row, 0).data(DownloadsModel::LogRole).toString());
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            programs << QString::fromUtf8(log.readLine()).section(' ', 1, 1);
+        }
+        QCOMPARE(programs, (QStringList{own, TForm1::DefaultDownloader()}));
+    }
+
     // "Update downloader" runs `utils/vtq -U` with its output in the console, says what to do
     // when the downloader cannot update itself, then asks its version again. Update and batch
     // exclude each other.

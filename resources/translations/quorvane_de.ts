@@ -162,6 +162,10 @@
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>Playlists, die tiefer als %1 Ebenen verschachtelt sind, werden ausgelassen.</translation>
     </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>konnte nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

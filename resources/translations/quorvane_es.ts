@@ -162,6 +162,10 @@
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>Se omiten las listas de reproducción anidadas a más de %1 niveles.</translation>
     </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>no se pudo iniciar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

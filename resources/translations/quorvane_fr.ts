@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>%1 could not be listed; its videos are left out.</source>
-        <translation>%1 n’a pas pu être listé ; ses vidéos sont omises.</translation>
+        <translation>%1 n’a pas pu être listé&#xa0;; ses vidéos sont omises.</translation>
     </message>
     <message>
         <source>%1 of the listing&apos;s entries could not be read.</source>
@@ -161,6 +161,10 @@
     <message>
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>Les playlists imbriquées sur plus de %1 niveaux sont omises.</translation>
+    </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>n’a pas pu démarrer : %1</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,10 @@
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>Playlists aninhadas em mais de %1 níveis ficam de fora.</translation>
     </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>não foi possível iniciar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

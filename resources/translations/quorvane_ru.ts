@@ -163,6 +163,10 @@
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>Плейлисты с вложенностью больше %1 уровней пропущены.</translation>
     </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>не удалось запустить: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>

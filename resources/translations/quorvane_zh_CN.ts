@@ -161,6 +161,10 @@
         <source>Playlists nested more than %1 deep are left out.</source>
         <translation>嵌套超过 %1 层的播放列表已略过。</translation>
     </message>
+    <message>
+        <source>could not start: %1</source>
+        <translation>无法启动：%1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
