@@ -1,11 +1,14 @@
 #include "diagnosticreport.h"
 
 #include "cookielinemask.h"
+#include "homefolder.h"
 #include "programquestion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,9 +33,33 @@ QString Quoted(const QString& argument) {
 } // namespace
 
 QString DiagnosticReport::Private(QString text) {
-    for (const QString& home : {QDir::homePath(), QDir::toNativeSeparators(QDir::homePath())}) {
-        if (home.size() > 1)
-            text.replace(home, QStringLiteral("~"));
+    return Private(std::move(text), HomeFolder::Spellings(), HomeFolder::NameCase());
+}
+
+QString DiagnosticReport::Private(QString text, QStringList homes, Qt::CaseSensitivity names) {
+    // The longest first, so that no shorter spelling takes part of a longer one's place.
+    std::sort(homes.begin(), homes.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    // A path goes on from the home only past a separator, a quote or the like: "/home/al" is not
+    // the start of "/home/alice", nor is it inside "/mnt/home/al".
+    const auto partOfAName = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-' || c == u'~' ||
+               c == u'$' || c == u'@' || c == u'+';
+    };
+    for (const QString& home : std::as_const(homes)) {
+        if (home.size() <= 1 || home == QLatin1String("/"))
+            continue;
+        for (qsizetype at = text.indexOf(home, 0, names); at >= 0;
+             at = text.indexOf(home, at, names)) {
+            const qsizetype end = at + home.size();
+            if ((at > 0 && partOfAName(text.at(at - 1))) ||
+                (end < text.size() && partOfAName(text.at(end)))) {
+                ++at;
+                continue;
+            }
+            text.replace(at, home.size(), QStringLiteral("~"));
+            ++at;
+        }
     }
     return text;
 }

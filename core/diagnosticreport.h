@@ -41,8 +41,11 @@ public:
 
     QString Text() const;
 
-    // The text with the home folder written as "~".
+    // The text with the home folder written as "~", wherever a path begins with it, however the
+    // system spells it (HomeFolder).
     static QString Private(QString text);
+    // The same for the spellings of the home given, told apart by case or not.
+    static QString Private(QString text, QStringList homes, Qt::CaseSensitivity names);
     // The first line a program prints when asked its version (`ffmpeg -version`, `gpgv --version`),
     // waiting a few seconds at most; empty when it cannot be run or says nothing.
     static QString AskVersion(const QString& program, const QStringList& arguments);

@@ -14,6 +14,44 @@ class TestDiagnosticReport : public QObject {
     Q_OBJECT
 
 private slots:
+    // The home goes wherever a path begins with it, and nowhere else: not inside a longer name,
+    // nor inside another path. On Windows in any case, in Python's repr() form and 8.3 short
+    // form too.
+    void homeAtAPathBoundary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("windows");
+        const auto row = [](const char* name, const QString& text, const QString& shown,
+                            bool windows = false) {
+            QTest::newRow(name) << text << shown << windows;
+        };
+        row("a path within", u"/home/al/Videos/a.mp4"_s, u"~/Videos/a.mp4"_s);
+        row("the home alone, quoted", u"cd '/home/al' && ls /home/al"_s, u"cd '~' && ls ~"_s);
+        row("a longer name", u"/home/alice/Videos and /home/al.old"_s,
+            u"/home/alice/Videos and /home/al.old"_s);
+        row("inside another path", u"/mnt/home/al/x"_s, u"/mnt/home/al/x"_s);
+        row("resolved through a link", u"/srv/users/al/x"_s, u"~/x"_s);
+        row("Windows, another case", u"c:\\users\\AL\\Videos"_s, u"~\\Videos"_s, true);
+        row("Windows, a longer name", u"C:\\Users\\alice\\Videos"_s, u"C:\\Users\\alice\\Videos"_s,
+            true);
+        row("Windows, in Python's repr", u"'C:\\\\Users\\\\al\\\\Videos'"_s, u"'~\\\\Videos'"_s,
+            true);
+        row("Windows, the short form", u"C:\\Users\\ALFRED~1\\AppData"_s, u"~\\AppData"_s, true);
+        row("Windows, with slashes", u"C:/Users/al/x"_s, u"~/x"_s, true);
+    }
+    void homeAtAPathBoundary() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, windows);
+        const QStringList homes =
+            windows ? QStringList{u"C:/Users/al"_s, u"C:\\Users\\al"_s, u"C:\\\\Users\\\\al"_s,
+                                  u"C:\\Users\\ALFRED~1"_s}
+                    : QStringList{u"/home/al"_s, u"/srv/users/al"_s};
+        QCOMPARE(DiagnosticReport::Private(text, homes,
+                                           windows ? Qt::CaseInsensitive : Qt::CaseSensitive),
+                 shown);
+    }
+
     void partsWithoutHomeOrCookies() {
         QTemporaryDir dir(QDir::homePath() + u"/report-XXXXXX"_s);
         QVERIFY(dir.isValid());
