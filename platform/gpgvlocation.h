@@ -3,9 +3,9 @@
 #include <QString>
 
 // Where the gpgv that checks yt-dlp's signature is, and how to get one where there is none. On
-// Linux and the BSDs it is the system's (Debian's package gpgv, which every Debian has); on
-// Windows it is only the gpgv.exe Quorvane ships beside quorvane.exe, never one found on PATH,
-// which anything could have put there.
+// Linux and the BSDs it is only the system's, /usr/bin/gpgv (Debian's package gpgv, which every
+// Debian has); on Windows it is only the gpgv.exe Quorvane ships beside quorvane.exe; never one
+// found on PATH, which anything could have put there.
 class GpgvLocation {
 public:
     // The gpgv to run; empty when there is none.

@@ -1,10 +1,13 @@
 #include "gpgvlocation.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 QString GpgvLocation::Program() {
-    return QStandardPaths::findExecutable(QStringLiteral("gpgv"));
+    // The package's, which Quorvane's .deb depends on; never one found on PATH, where anything
+    // could have put one.
+    const QString system = QStringLiteral("/usr/bin/gpgv");
+    return QFileInfo(system).isExecutable() ? system : QString();
 }
 
 QString GpgvLocation::Advice() {

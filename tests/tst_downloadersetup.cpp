@@ -1,6 +1,8 @@
 // Which downloader a batch runs and what it gets besides, and what "Update downloader" acts on.
 
 #include "downloadersetup.h"
+#include "gpgvlocation.h"
+#include "quorvane_build.h"
 #include "signaturecheck.h"
 
 #include <QDir>
@@ -207,6 +209,9 @@ private slots:
             QVERIFY(!runtimes->Done()); // asking node, which never answers
             runtimes.reset();
         } else {
+            // The signature check runs no gpgv found on PATH: this one is given to it.
+            qputenv("QUORVANE_GPGV", QFile::encodeName(path));
+            const auto unset = qScopeGuard([] { qunsetenv("QUORVANE_GPGV"); });
             auto check = std::make_unique<SignatureCheck>();
             QVERIFY(Write(m_dir.filePath("sums"), "sums") &&
                     Write(m_dir.filePath("sums.sig"), "x"));
@@ -214,6 +219,22 @@ private slots:
             QVERIFY(check->Error().isEmpty()); // gpgv runs
             check.reset();
         }
+    }
+
+    // The gpgv that checks yt-dlp's signature is never the first one on PATH, where anything
+    // could have put one.
+    void gpgvIsNeverTakenFromThePath() {
+        const QString bin = m_dir.filePath(QStringLiteral("planted"));
+        const QString planted = bin + "/gpgv" QUORVANE_EXECUTABLE_SUFFIX;
+        QVERIFY(Write(planted, "#!/bin/sh\nexit 0\n"));
+        QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray searchPath = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", searchPath); });
+        qputenv("PATH", QFile::encodeName(bin) + QDir::listSeparator().toLatin1() + searchPath);
+        const QString gpgv = GpgvLocation::Program();
+        QVERIFY2(!gpgv.startsWith(QDir::toNativeSeparators(bin)) && !gpgv.startsWith(bin),
+                 qPrintable(gpgv));
+        QVERIFY(gpgv.isEmpty() || QFileInfo(gpgv).isAbsolute());
     }
 };
 
