@@ -1,7 +1,7 @@
 // The benchmark's downloader: a real program that prints what the figure needs, as fast as a pipe
-// takes it. It ignores its arguments (the program passes yt-dlp's), but for a lone --version, and
-// takes its work from QV_BENCH_MODE, then writes and reports its file as yt-dlp does
-// (fakereport.h):
+// takes it. It ignores its arguments (the program passes yt-dlp's), but for a lone --version
+// (after --ignore-config or not), and takes its work from QV_BENCH_MODE, then writes and reports
+// its file as yt-dlp does (fakereport.h):
 //   lines:BYTES     newline-separated progress lines
 //   cr:BYTES        carriage-return-separated progress updates, a line break after every tenth
 //   stamps:COUNT:RATE   lines "T=<monotonic ns>", RATE a second
@@ -59,7 +59,8 @@ void Progress(long total, bool carriageReturns) {
 int main(int argc, char* argv[]) {
     // Asked for its version, as Quorvane does a moment after it starts, it answers as a current
     // downloader.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if ((argc == 2 || (argc == 3 && std::strcmp(argv[1], "--ignore-config") == 0)) &&
+        std::strcmp(argv[argc - 1], "--version") == 0) {
         char today[16];
         const std::time_t now = std::time(nullptr);
         std::strftime(today, sizeof today, "%Y.%m.%d\n", std::localtime(&now));

@@ -70,9 +70,12 @@ bool Gives(const DownloadArguments::Request& request, DownloadArguments::Option 
     return Asks(request, option) && Known(option, release);
 }
 
-// What a listing needs as much as a download: the person's cookies (a private playlist), the
-// pause between requests (a long playlist is many pages), the JavaScript runtime.
+// What a listing needs as much as a download: no configuration files but Quorvane's choices, the
+// person's cookies (a private playlist), the pause between requests (a long playlist is many
+// pages), the JavaScript runtime.
 void AddSession(QStringList& arguments, const DownloadArguments::Request& request, QDate release) {
+    if (!request.userConfig)
+        arguments << QStringLiteral("--ignore-config");
     // One cookie source at a time: a browser, else a file.
     if (DownloadArguments::TakesCookies(release)) {
         if (!request.cookiesFromBrowser.isEmpty())

@@ -42,6 +42,9 @@ public:
         bool automaticSubtitles = false; // automatic subtitles too, for one language
         bool tags = false;      // title, artist and cover in the file (and chapters in video)
         int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
+        // The person's own yt-dlp configuration files are read; otherwise --ignore-config, so
+        // that none of them changes the format, the file name or the success rule asked for.
+        bool userConfig = false;
         // Whether the downloader's Python has mutagen, which covers of opus files need; only
         // false when it is known to lack it.
         bool mutagen = true;

@@ -30,10 +30,11 @@ void DownloaderCheck::Start() {
     }
     // Its own configuration could add an address or options; without an address it stops once
     // it has printed what it runs with.
-    m_question.SetProgram(m_downloader, m_askLibraries
-                                            ? QStringList{QStringLiteral("--ignore-config"),
-                                                          QStringLiteral("--verbose")}
-                                            : QStringList{QStringLiteral("--version")});
+    m_question.SetProgram(
+        m_downloader,
+        m_askLibraries
+            ? QStringList{QStringLiteral("--ignore-config"), QStringLiteral("--verbose")}
+            : QStringList{QStringLiteral("--ignore-config"), QStringLiteral("--version")});
     if (!m_question.Ask())
         End(Outcome::CannotRun);
 }

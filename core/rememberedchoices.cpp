@@ -25,6 +25,7 @@ const QString SubtitlesKey = QStringLiteral("remember/subtitles");
 const QString AutomaticSubtitlesKey = QStringLiteral("remember/automatic-subtitles");
 const QString TagsKey = QStringLiteral("remember/tags");
 const QString LimitKey = QStringLiteral("remember/limit-rate");
+const QString UserConfigKey = QStringLiteral("remember/user-config");
 const QString KeepCurrentKey = QStringLiteral("tools/keepCurrent");
 
 // The native format (a file on Linux, the registry on Windows) unless a test asks for another.
@@ -107,6 +108,7 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
     if (std::find(DownloadBatch::SpeedLimits.begin(), DownloadBatch::SpeedLimits.end(), limit) !=
         DownloadBatch::SpeedLimits.end())
         values.limitMegabytes = limit;
+    values.userConfig = Flag(settings, UserConfigKey);
     return values;
 }
 
@@ -123,6 +125,7 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(SubtitlesKey, values.subtitles);
     settings.setValue(AutomaticSubtitlesKey, FlagText(values.automaticSubtitles));
     settings.setValue(TagsKey, FlagText(values.tags));
+    settings.setValue(UserConfigKey, FlagText(values.userConfig));
     settings.setValue(LimitKey, QString::number(values.limitMegabytes));
 }
 

@@ -24,8 +24,9 @@ public:
         bool copiedAddresses = false; // addresses copied elsewhere are added to the list
         QString subtitles;            // one of SubtitleChoice's keys; empty: none
         bool automaticSubtitles = false;
-        bool tags = false;      // title, artist and cover in the file
-        int limitMegabytes = 0; // one of DownloadBatch::SpeedLimits
+        bool tags = false;       // title, artist and cover in the file
+        int limitMegabytes = 0;  // one of DownloadBatch::SpeedLimits
+        bool userConfig = false; // yt-dlp reads the person's own configuration files
     };
 
     static bool Enabled();

@@ -38,7 +38,8 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_subtitlesMenu(menus.subtitles)
     , m_tags(menus.tags)
     , m_otherSites(menus.otherSites)
-    , m_copiedAddresses(menus.copiedAddresses) {
+    , m_copiedAddresses(menus.copiedAddresses)
+    , m_userConfig(menus.userConfig) {
     for (const int seconds : DownloadBatch::Pauses) {
         QAction* action =
             menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
@@ -65,7 +66,11 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
         m_limit = action->data().toInt();
         emit Changed();
     });
-    for (QAction* action : {&m_tags, &m_otherSites, &m_copiedAddresses}) {
+    m_userConfig.setToolTip(
+        tr("yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the "
+           "others), whose options can change the format, the file names or how a download ends, "
+           "and make downloads fail"));
+    for (QAction* action : {&m_tags, &m_otherSites, &m_copiedAddresses, &m_userConfig}) {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, &DownloadOptions::Changed);
     }
@@ -172,6 +177,10 @@ bool DownloadOptions::CopiedAddresses() const {
     return m_copiedAddresses.isChecked();
 }
 
+bool DownloadOptions::UserConfig() const {
+    return m_userConfig.isChecked();
+}
+
 void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_browser = kept.cookiesFromBrowser;
     m_file = kept.cookiesFromBrowser.isEmpty() ? kept.cookiesFile : QString();
@@ -186,6 +195,7 @@ void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_tags.setChecked(kept.tags);
     m_otherSites.setChecked(kept.otherSites);
     m_copiedAddresses.setChecked(kept.copiedAddresses);
+    m_userConfig.setChecked(kept.userConfig);
     FillSubtitles();
     FillCookies();
 }

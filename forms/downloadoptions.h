@@ -14,12 +14,12 @@ class QWidget;
 
 // The Options menu's choices for the downloads: "Cookies from", "Pause between downloads", "Limit
 // download speed" and "Subtitles" (one choice each, shown as a checked item), and the switches
-// "Title, artist and cover in the file", "Other sites too" and "Add copied addresses"; all off at
-// first. Cookies are offered only to a downloader that sends them to their own site alone
-// (yt-dlp 2023.07.06 and later); with an older one the menu says why they are not, and while the
-// downloader has not told its version it says so (the batch asks it before giving it any). A
-// cookies.txt file is checked when it is chosen; the batch checks it again and hands the
-// downloader a copy.
+// "Title, artist and cover in the file", "Other sites too", "Add copied addresses" and "Use my
+// yt-dlp configuration file"; all off at first. Cookies are offered only to a downloader that sends
+// them to their own site alone (yt-dlp 2023.07.06 and later); with an older one the menu says why
+// they are not, and while the downloader has not told its version it says so (the batch asks it
+// before giving it any). A cookies.txt file is checked when it is chosen; the batch checks it again
+// and hands the downloader a copy.
 class DownloadOptions : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
         QAction& tags;
         QAction& otherSites;
         QAction& copiedAddresses;
+        QAction& userConfig;
     };
     DownloadOptions(const Menus& menus, QWidget& window);
 
@@ -45,6 +46,9 @@ public:
     bool Tags() const;
     bool OtherSites() const;
     bool CopiedAddresses() const;
+    // Whether yt-dlp reads the person's own configuration files, which may change what Quorvane
+    // asked for.
+    bool UserConfig() const;
     // What was kept from the last run; anything not offered is left as it is.
     void Restore(const RememberedChoices::Values& kept);
     // The release of the downloader batches run; an invalid date when it is not known, while
@@ -79,6 +83,7 @@ private:
     QAction& m_tags;
     QAction& m_otherSites;
     QAction& m_copiedAddresses;
+    QAction& m_userConfig;
     QActionGroup* m_cookiesGroup = nullptr;
     QString m_browser;
     QString m_file;

@@ -63,5 +63,6 @@ void KeptChoices::Remember() {
     values.tags = m_options.Tags();
     values.otherSites = m_options.OtherSites();
     values.copiedAddresses = m_options.CopiedAddresses();
+    values.userConfig = m_options.UserConfig();
     RememberedChoices::Save(values);
 }

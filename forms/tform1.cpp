@@ -146,7 +146,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
     m_options =
         new DownloadOptions({*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18, *ui->MenuItem16,
-                             *ui->MenuItem17, *ui->MenuItem14, *ui->MenuItem15},
+                             *ui->MenuItem17, *ui->MenuItem14, *ui->MenuItem15, *ui->MenuItem21},
                             *this);
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);
@@ -372,6 +372,8 @@ QString TForm1::DiagnosticReportText() const {
     report.options << qMakePair(QStringLiteral("Other sites too"), onOff(m_options->OtherSites()));
     report.options << qMakePair(QStringLiteral("Add copied addresses"),
                                 onOff(m_options->CopiedAddresses()));
+    report.options << qMakePair(QStringLiteral("Use my yt-dlp configuration file"),
+                                onOff(m_options->UserConfig()));
     report.options << qMakePair(QStringLiteral("Remember folder and choices"),
                                 onOff(ui->MenuItem8->isChecked()));
     report.options << qMakePair(QStringLiteral("Keep the downloader current"),
@@ -421,6 +423,7 @@ DownloadBatch::Choices TForm1::CurrentChoices() {
     choices.automaticSubtitles = m_options->AutomaticSubtitles();
     choices.tags = m_options->Tags();
     choices.otherSites = m_options->OtherSites();
+    choices.userConfig = m_options->UserConfig();
     return choices;
 }
 

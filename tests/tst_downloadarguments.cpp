@@ -30,19 +30,24 @@ private slots:
         const QList<QualityOption>& all = QualityCatalogue::All();
         for (qsizetype i = 0; i < all.size(); ++i) {
             const QualityOption& option = all[i];
-            const QStringList arguments =
-                option.kind == QLatin1String("video")
-                    ? QStringList{"-o",   Output, "-f", Selector(option.level), "--no-playlist",
-                                  Address}
-                    : QStringList{"--extract-audio",
-                                  "--audio-format",
-                                  option.format.toLower(),
-                                  "--audio-quality",
-                                  option.level,
-                                  "-o",
-                                  Output,
-                                  "--no-playlist",
-                                  Address};
+            const QStringList arguments = option.kind == QLatin1String("video")
+                                              ? QStringList{"-o",
+                                                            Output,
+                                                            "-f",
+                                                            Selector(option.level),
+                                                            "--no-playlist",
+                                                            "--ignore-config",
+                                                            Address}
+                                              : QStringList{"--extract-audio",
+                                                            "--audio-format",
+                                                            option.format.toLower(),
+                                                            "--audio-quality",
+                                                            option.level,
+                                                            "-o",
+                                                            Output,
+                                                            "--no-playlist",
+                                                            "--ignore-config",
+                                                            Address};
             QTest::newRow(option.label) << int(i) << arguments;
         }
     }
@@ -173,7 +178,8 @@ private slots:
         request.reportFile = report;
         request.sleepRequests = sleep;
         request.jsRuntimes = runtimes;
-        const QStringList plain{"-o", Output, "-f", Selector("720"), "--no-playlist"};
+        const QStringList plain{
+            "-o", Output, "-f", Selector("720"), "--no-playlist", "--ignore-config"};
         QCOMPARE(DownloadArguments::Build(request, release), plain + added + QStringList{Address});
     }
 
@@ -261,16 +267,21 @@ private slots:
         request.tags = tags;
         request.limitMegabytes = limit;
         request.sleepRequests = 1; // the options go after those there were before them
-        const QStringList plain =
-            video ? QStringList{"-o", Output, "-f", Selector("720"), "--no-playlist"}
-                  : QStringList{"--extract-audio",
-                                "--audio-format",
-                                "mp3",
-                                "--audio-quality",
-                                "5",
-                                "-o",
-                                Output,
-                                "--no-playlist"};
+        const QStringList plain = video ? QStringList{"-o",
+                                                      Output,
+                                                      "-f",
+                                                      Selector("720"),
+                                                      "--no-playlist",
+                                                      "--ignore-config"}
+                                        : QStringList{"--extract-audio",
+                                                      "--audio-format",
+                                                      "mp3",
+                                                      "--audio-quality",
+                                                      "5",
+                                                      "-o",
+                                                      Output,
+                                                      "--no-playlist",
+                                                      "--ignore-config"};
         const QStringList expected =
             plain + QStringList{"--sleep-requests", "1"} + added + QStringList{Address};
         QCOMPARE(DownloadArguments::Build(request, release), expected);
@@ -288,17 +299,23 @@ private slots:
         QTest::addColumn<QDate>("release");
         QTest::addColumn<QStringList>("arguments");
         const QStringList entries{"--flat-playlist", "--print",
-                                  "quorvane-entry [%(url)j,%(id)j,%(title)j]"};
+                                  "quorvane-entry [%(url)j,%(id)j,%(title)j,%(ie_key)j,%(_type)j]"};
         const QStringList title{"--print", "playlist:quorvane-playlist [%(title)j]"};
         QTest::newRow("current") << QDate(2026, 12, 6)
                                  << entries + title +
-                                        QStringList{"--cookies-from-browser", "firefox",
-                                                    "--sleep-requests",       "2",
-                                                    "--js-runtimes",          "deno"};
+                                        QStringList{"--ignore-config",
+                                                    "--cookies-from-browser",
+                                                    "firefox",
+                                                    "--sleep-requests",
+                                                    "2",
+                                                    "--js-runtimes",
+                                                    "deno"};
         QTest::newRow("Debian 12's")
-            << QDate(2023, 3, 4) << entries + title + QStringList{"--sleep-requests", "2"};
+            << QDate(2023, 3, 4)
+            << entries + title + QStringList{"--ignore-config", "--sleep-requests", "2"};
         QTest::newRow("before printing when a playlist is done")
-            << QDate(2022, 2, 2) << entries + QStringList{"--sleep-requests", "2"};
+            << QDate(2022, 2, 2)
+            << entries + QStringList{"--ignore-config", "--sleep-requests", "2"};
     }
     void listing() {
         QFETCH(QDate, release);
@@ -310,6 +327,19 @@ private slots:
         request.jsRuntimes = QStringLiteral("deno");
         request.reportFile = QStringLiteral("/s/report");
         QCOMPARE(DownloadArguments::Listing(request, release), arguments + QStringList{playlist});
+    }
+
+    // The person's own yt-dlp configuration files are read only when asked for (Options > Use my
+    // yt-dlp configuration file): otherwise a -f, -o or --no-part there would change what was
+    // asked for, in a download and in a listing alike.
+    void ownConfigurationOnlyWhenAsked() {
+        for (const bool own : {false, true}) {
+            DownloadArguments::Request request{"video", "MP4", "720", Folder, Address};
+            request.userConfig = own;
+            QCOMPARE(DownloadArguments::Build(request).contains("--ignore-config"), !own);
+            request.address = QStringLiteral("https://www.youtube.com/@someone");
+            QCOMPARE(DownloadArguments::Listing(request).contains("--ignore-config"), !own);
+        }
     }
 
     // Quorvane's own files are given to the downloader as output templates only where nothing in

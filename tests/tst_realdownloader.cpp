@@ -972,7 +972,7 @@ db.commit()
         };
         return QStringLiteral(R"(import json, os, sys
 args = sys.argv[1:]
-if args == ['--version']:
+if args in (['--version'], ['--ignore-config', '--version']):
     print(%3)
     sys.exit(0)
 with open(%1, 'a') as record:

@@ -64,6 +64,7 @@ private slots:
         values.tags = true;
         values.otherSites = true;
         values.copiedAddresses = true;
+        values.userConfig = true;
         RememberedChoices::Save(values);
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(kept->limitMegabytes, 2);
         QCOMPARE(kept->subtitles, QStringLiteral("en"));
         QVERIFY(kept->automaticSubtitles && kept->tags && kept->otherSites &&
-                kept->copiedAddresses);
+                kept->copiedAddresses && kept->userConfig);
 
         RememberedChoices::SetEnabled(false);
         QVERIFY(!RememberedChoices::Load());

@@ -106,18 +106,15 @@ private slots:
         QTest::newRow("MP4-720-p")
             << 0 << "MP4-720-p"
             << "/tmp/q" << url
-            << QStringList{"-o", out, "-f", VideoSelector.arg("720"), "--no-playlist", url};
-        QTest::newRow("OPUS-7") << 1 << "OPUS-7-(medium quality)"
-                                << "/tmp/q" << url
-                                << QStringList{"--extract-audio",
-                                               "--audio-format",
-                                               "opus",
-                                               "--audio-quality",
-                                               "7",
-                                               "-o",
-                                               out,
-                                               "--no-playlist",
-                                               url};
+            << QStringList{
+                   "-o", out, "-f", VideoSelector.arg("720"), "--no-playlist", "--ignore-config",
+                   url};
+        QTest::newRow("OPUS-7")
+            << 1 << "OPUS-7-(medium quality)"
+            << "/tmp/q" << url
+            << QStringList{
+                   "--extract-audio", "--audio-format",  "opus", "--audio-quality", "7", "-o", out,
+                   "--no-playlist",   "--ignore-config", url};
     }
     void downloaderArguments() {
         QFETCH(int, kind);
@@ -180,17 +177,17 @@ private slots:
                            "\nexit:1"));
         RunBatch(QStringLiteral("https://youtu.be/one\nhttps://youtu.be/two\n"));
         // The downloader reports the title and what it made into a file of Quorvane's own.
-        const QString expected = "Executing: " + m_form->Downloader() + " -o \"/tmp/a b" +
-                                 QDir::separator() + "%(title)s-%(id)s.%(ext)s\" -f " +
-                                 VideoSelector.arg("2160") +
-                                 " --no-playlist --print-to-file \"before_dl:title %(title)j\" "
-                                 "REPORTS/2.report --print-to-file \"after_move:file "
-                                 "%(filepath)j\" REPORTS/2.report https://youtu.be/two (working "
-                                 "dir: )\n"
-                                 "first\n[download] h\u00e9 done\nError ! \n"
-                                 "Done: 0 of 2 downloaded\n"
-                                 "https://youtu.be/one: exit status 1\n"
-                                 "https://youtu.be/two: exit status 1\n";
+        const QString expected =
+            "Executing: " + m_form->Downloader() + " -o \"/tmp/a b" + QDir::separator() +
+            "%(title)s-%(id)s.%(ext)s\" -f " + VideoSelector.arg("2160") +
+            " --no-playlist --ignore-config --print-to-file \"before_dl:title %(title)j\" "
+            "REPORTS/2.report --print-to-file \"after_move:file "
+            "%(filepath)j\" REPORTS/2.report https://youtu.be/two (working "
+            "dir: )\n"
+            "first\n[download] h\u00e9 done\nError ! \n"
+            "Done: 0 of 2 downloaded\n"
+            "https://youtu.be/one: exit status 1\n"
+            "https://youtu.be/two: exit status 1\n";
         QCOMPARE(WithoutReportFolder(Console()), expected);
         // The caret sits at the true end, multi-byte characters or not.
         auto* console = Child<QPlainTextEdit>("memconsole");
@@ -1190,6 +1187,16 @@ private slots:
                  qPrintable(Console()));
         const QString last = MenuItems("MenuItem12").last();
         QVERIFY2(last.startsWith("Cookies need yt-dlp 2023.07.06 or later"), qPrintable(last));
+    }
+
+    // Options > Use my yt-dlp configuration file leaves --ignore-config out; off, as at first,
+    // every download has it.
+    void ownYtDlpConfigurationOnlyWhenChosen() {
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QVERIFY(RawCalls().last().contains("--ignore-config"));
+        Child<QAction>("MenuItem21")->trigger();
+        RunBatch(QStringLiteral("https://youtu.be/b"));
+        QVERIFY(!RawCalls().last().contains("--ignore-config"));
     }
 
     // About > Copy diagnostic report: on the clipboard and in a window, with the failed address's

@@ -203,9 +203,13 @@ void ToolsUpdate::Run(Step step) {
         Unpacked();
         return;
     case Step::Answer:
-        m_answer.SetProgram(m_program,
-                            {m_source.tool == Tool::Ffmpeg ? QStringLiteral("-version")
-                                                           : QStringLiteral("--version")});
+        // yt-dlp reads no configuration file of the person's for it.
+        m_answer.SetProgram(m_program, m_source.tool == Tool::Ffmpeg
+                                           ? QStringList{QStringLiteral("-version")}
+                                       : m_source.tool == Tool::YtDlp
+                                           ? QStringList{QStringLiteral("--ignore-config"),
+                                                         QStringLiteral("--version")}
+                                           : QStringList{QStringLiteral("--version")});
         if (!m_answer.Ask())
             Answered();
         return;

@@ -232,6 +232,10 @@
         <source>Every written &amp;language</source>
         <translation>Alle geschriebenen &amp;Sprachen</translation>
     </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>yt-dlp liest dann Ihre eigene Konfigurationsdatei (~/.config/yt-dlp/config und die anderen), deren Optionen das Format, die Dateinamen oder das Ende eines Downloads ändern und Downloads scheitern lassen können</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -929,6 +933,10 @@
             <numerusform>Das %Ln Video von „%1“ herunterladen?</numerusform>
             <numerusform>Alle %Ln Videos von „%1“ herunterladen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>Meine yt-dlp-Konfigurationsdatei &amp;verwenden</translation>
     </message>
 </context>
 <context>

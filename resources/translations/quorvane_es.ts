@@ -232,6 +232,10 @@
         <source>Every written &amp;language</source>
         <translation>&amp;Todos los idiomas escritos</translation>
     </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>yt-dlp lee entonces su propio archivo de configuración (~/.config/yt-dlp/config y los demás), cuyas opciones pueden cambiar el formato, los nombres de archivo o cómo termina una descarga, y hacer que las descargas fallen</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -929,6 +933,10 @@
             <numerusform>¿Descargar el %Ln vídeo de «%1»?</numerusform>
             <numerusform>¿Descargar los %Ln vídeos de «%1»?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>&amp;Usar mi archivo de configuración de yt-dlp</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>could not start: %1</source>
-        <translation>n’a pas pu démarrer : %1</translation>
+        <translation>n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -231,6 +231,10 @@
     <message>
         <source>Every written &amp;language</source>
         <translation>&amp;Toutes les langues écrites</translation>
+    </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>yt-dlp lit alors votre propre fichier de configuration (~/.config/yt-dlp/config et les autres), dont les options peuvent changer le format, les noms de fichiers ou la fin d’un téléchargement, et faire échouer les téléchargements</translation>
     </message>
 </context>
 <context>
@@ -929,6 +933,10 @@
             <numerusform>Télécharger la %Ln vidéo de « %1 » ?</numerusform>
             <numerusform>Télécharger les %Ln vidéos de « %1 » ?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>&amp;Utiliser mon fichier de configuration de yt-dlp</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,10 @@
         <source>Every written &amp;language</source>
         <translation>&amp;Todos os idiomas escritos</translation>
     </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>O yt-dlp passa a ler o seu próprio arquivo de configuração (~/.config/yt-dlp/config e os outros), cujas opções podem mudar o formato, os nomes dos arquivos ou como um download termina, e fazer downloads falharem</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -929,6 +933,10 @@
             <numerusform>Baixar o %Ln vídeo de &quot;%1&quot;?</numerusform>
             <numerusform>Baixar todos os %Ln vídeos de &quot;%1&quot;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>&amp;Usar meu arquivo de configuração do yt-dlp</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,10 @@
         <source>Every written &amp;language</source>
         <translation>&amp;Все письменные языки</translation>
     </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>yt-dlp тогда читает ваш собственный файл настроек (~/.config/yt-dlp/config и другие), параметры которого могут изменить формат, имена файлов или то, как завершается загрузка, и привести к сбоям загрузок</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -938,6 +942,10 @@
             <numerusform>Скачать все %Ln видео из «%1»?</numerusform>
             <numerusform>Скачать все %Ln видео из «%1»?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>Использовать мой &amp;файл настроек yt-dlp</translation>
     </message>
 </context>
 <context>

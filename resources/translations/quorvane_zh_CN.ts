@@ -230,6 +230,10 @@
         <source>Every written &amp;language</source>
         <translation>所有书面语言(&amp;L)</translation>
     </message>
+    <message>
+        <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
+        <translation>yt-dlp 随后会读取你自己的配置文件（~/.config/yt-dlp/config 及其他配置文件），其中的选项可能改变格式、文件名或下载的结束方式，并导致下载失败</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderCheck</name>
@@ -920,6 +924,10 @@
         <translation>
             <numerusform>下载“%1”的全部 %Ln 个视频？</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Use my yt-dlp configuration file</source>
+        <translation>使用我的 yt-dlp 配置文件(&amp;U)</translation>
     </message>
 </context>
 <context>

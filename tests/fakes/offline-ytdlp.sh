@@ -11,7 +11,7 @@
 # out here), or with QV_OFFLINE_VERSION when that is set.
 set -euo pipefail
 
-if [[ $* == --version ]]; then
+if [[ $* == --version || $* == "--ignore-config --version" ]]; then
     echo "${QV_OFFLINE_VERSION:-$(date -u +%Y.%m.%d)}"
     exit 0
 fi
