@@ -731,7 +731,18 @@ void TForm1::ClipboardChanged() {
         AddressCheck::NewAddresses(copied, AddressList::Lines(*ui->amemo), m_options->OtherSites());
     if (!added.isEmpty())
         AddressList::Add(*ui->amemo, added);
-    NoteOtherSites(AddressCheck::Lines(copied));
+    // What a person copies elsewhere is theirs: no address of it is named, and the rule is said
+    // once.
+    if (m_options->OtherSites() || m_copiedOthersSaid)
+        return;
+    for (const QString& line : AddressCheck::Lines(copied)) {
+        if (AddressCheck::Judge(line, false) == AddressCheck::Verdict::OtherSite) {
+            m_copiedOthersSaid = true;
+            m_console->AppendLine(tr("Copied addresses of other sites are taken only with "
+                                     "Options > Other sites too."));
+            return;
+        }
+    }
 }
 
 void TForm1::NoteOtherSites(const QStringList& lines) {

@@ -201,7 +201,8 @@ private:
     // its videos are still to start.
     QString m_playlistLine;
     int m_playlistVideos = 0;
-    bool m_reportCheck = false; // the next check's outcome goes to the console in full
+    bool m_reportCheck = false;      // the next check's outcome goes to the console in full
+    bool m_copiedOthersSaid = false; // that copied addresses of other sites wait for the option
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked
 };

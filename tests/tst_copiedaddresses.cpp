@@ -105,7 +105,15 @@ private slots:
         // Off, the first copy added nothing; the second, on, what the pattern takes.
         QTRY_COMPARE(List()->toPlainText(),
                      QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b\n"));
-        QVERIFY(Console().contains("Options > Other sites too would take https://vimeo.com/1.\n"));
+        // Another site's address is not named: what is copied elsewhere stays private. The rule
+        // is said once.
+        const QString rule = QStringLiteral("Copied addresses of other sites are taken only with "
+                                            "Options > Other sites too.\n");
+        QTRY_VERIFY(Console().contains(rule));
+        QVERIFY(Copy(QStringLiteral("https://vimeo.com/2")));
+        QTRY_COMPARE(changes.count(), 3);
+        QCoreApplication::processEvents();
+        QVERIFY2(!Console().contains("vimeo") && Console().count(rule) == 1, qPrintable(Console()));
 
         Child<QAction>("MenuItem14")->trigger();
         QVERIFY(Copy(QStringLiteral("https://vimeo.com/1")));

@@ -938,6 +938,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>Meine yt-dlp-Konfigurationsdatei &amp;verwenden</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>Kopierte Adressen anderer Websites werden nur mit Optionen &gt; Auch andere Websites übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

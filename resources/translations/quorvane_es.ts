@@ -938,6 +938,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>&amp;Usar mi archivo de configuración de yt-dlp</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>Las direcciones copiadas de otros sitios solo se aceptan con Opciones &gt; Otros sitios también.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

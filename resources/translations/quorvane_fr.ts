@@ -938,6 +938,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>&amp;Utiliser mon fichier de configuration de yt-dlp</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>Les adresses copiées d’autres sites ne sont prises qu’avec Options &gt; Autres sites aussi.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -938,6 +938,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>&amp;Usar meu arquivo de configuração do yt-dlp</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>Endereços copiados de outros sites só são aceitos com Opções &gt; Outros sites também.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -947,6 +947,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>Использовать мой &amp;файл настроек yt-dlp</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>Скопированные адреса других сайтов принимаются только с Настройки &gt; Другие сайты тоже.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

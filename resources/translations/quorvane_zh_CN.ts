@@ -929,6 +929,10 @@
         <source>&amp;Use my yt-dlp configuration file</source>
         <translation>使用我的 yt-dlp 配置文件(&amp;U)</translation>
     </message>
+    <message>
+        <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
+        <translation>只有开启“选项 &gt; 也接受其他网站”后，才会接受复制的其他网站地址。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
