@@ -376,7 +376,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     // A playlist's videos are listed first; a video of one is never a playlist itself.
     m_listing = !m_fromQueue && PlaylistAddress::ListsVideos(address);
     if (m_listing)
-        m_listedLists.insert(address, true);
+        m_listedLists.insert(address);
     Entry& entry = m_entries[m_entry];
     // Mostly the same texts for every address: shared, rather than a copy of them each.
     entry.choice = Shared(m_choiceText, ChoiceText(choices, m_release));
@@ -575,8 +575,10 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
     for (const PlaylistListing::List& list : m_listed.TakeLists()) {
         if (m_depth >= MaxListDepth)
             ++m_tooDeep;
-        else if (!std::exchange(m_listedLists[list.address], true))
+        else if (!m_listedLists.contains(list.address)) {
+            m_listedLists.insert(list.address);
             m_nested << Nested{list.address, m_depth + 1};
+        }
     }
     if (!m_stopRequested && m_listingCode == 0 && !m_nested.isEmpty()) {
         const Nested next = m_nested.takeFirst();

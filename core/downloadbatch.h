@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -271,11 +272,11 @@ private:
         int depth = 0;
     };
     QList<Nested> m_nested;
-    QHash<QString, bool> m_listedLists; // of the address under way, listed or to be listed
-    int m_depth = 0;                    // of the listing under way: 0 for the address's own
-    QString m_nestedAddress;            // of the listing under way, when it is nested
-    int m_listingCode = 0;              // how the address's own listing ended
-    int m_tooDeep = 0;                  // lists found deeper than MaxListDepth
+    QSet<QString> m_listedLists; // of the address under way, listed or to be listed
+    int m_depth = 0;             // of the listing under way: 0 for the address's own
+    QString m_nestedAddress;     // of the listing under way, when it is nested
+    int m_listingCode = 0;       // how the address's own listing ended
+    int m_tooDeep = 0;           // lists found deeper than MaxListDepth
     CookieLineMask m_mask;
     FailureReason m_reason;
     ProgressParser m_progress;

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace {
 
 const QString EntryMark = QStringLiteral("quorvane-entry ");

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // What the downloader lists of a playlist or channel with --flat-playlist: a line of its own per
 // entry, and a line with the playlist's title once the playlist is done (a channel nests one
 // playlist per tab, each with its title line, and its own title comes last). Each line holds JSON
