@@ -31,7 +31,8 @@ QStringList HomeFolder::Spellings() {
             continue;
         const QString native = QDir::toNativeSeparators(home);
         for (const QString& spelling :
-             {QDir::fromNativeSeparators(home), native, QString(native).replace(u"\\", u"\\\\")}) {
+             {QDir::fromNativeSeparators(home), native,
+              QString(native).replace(QStringLiteral("\\"), QStringLiteral("\\\\"))}) {
             if (!spellings.contains(spelling, Qt::CaseInsensitive))
                 spellings << spelling;
         }
