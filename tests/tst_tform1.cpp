@@ -1093,7 +1093,7 @@ private slots:
         QCOMPARE(MenuItems("MenuItem12"), withTheFile);
         RunBatch(QStringLiteral("https://youtu.be/b"));
         const QString copy = Argument(RawCalls().last(), "--cookies");
-        QVERIFY(!copy.isEmpty() && copy != mine);
+        QVERIFY2(!copy.isEmpty() && copy != mine, qPrintable(Console()));
         QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
         QVERIFY(!Console().contains("SECRET"));
 
