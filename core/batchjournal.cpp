@@ -1,7 +1,6 @@
 #include "batchjournal.h"
 
 #include "addresscheck.h"
-#include "downloadbatch.h"
 #include "statefolder.h"
 
 #include <QDir>
@@ -63,7 +62,7 @@ BatchJournal::BatchJournal()
 BatchJournal::~BatchJournal() {
     // Quorvane ends with the batch under way (the session ends, or the process is told to go):
     // what it has not downloaded stays for the next start.
-    if (m_batch && m_batch->Running())
+    if (m_running)
         Write(Pending());
 }
 
@@ -73,14 +72,14 @@ QString BatchJournal::Folder() {
 
 QStringList BatchJournal::Pending() const {
     QStringList addresses;
-    if (!m_batch)
+    if (!m_entries)
         return addresses;
-    for (const DownloadBatch::Entry& entry : m_batch->Entries()) {
+    for (const DownloadEntry& entry : m_entries()) {
         switch (entry.state) {
-        case DownloadBatch::State::Waiting:
-        case DownloadBatch::State::Downloading:
-        case DownloadBatch::State::Stopped:
-        case DownloadBatch::State::NotStarted:
+        case DownloadState::Waiting:
+        case DownloadState::Downloading:
+        case DownloadState::Stopped:
+        case DownloadState::NotStarted:
             addresses << entry.address;
             break;
         default:
@@ -90,8 +89,9 @@ QStringList BatchJournal::Pending() const {
     return addresses;
 }
 
-void BatchJournal::Follow(DownloadBatch& batch) {
-    m_batch = &batch;
+void BatchJournal::Follow(Entries entries) {
+    m_entries = std::move(entries);
+    m_running = true;
     m_keep = false;
     Write(Pending());
     // Each write is flushed to the disk, which costs more than a quick address; so the changes of
@@ -100,7 +100,7 @@ void BatchJournal::Follow(DownloadBatch& batch) {
     m_flush.setSingleShot(true);
     m_flush.setInterval(FlushDelay);
     m_flush.disconnect();
-    QObject::connect(&m_flush, &QTimer::timeout, &batch, [this] {
+    QObject::connect(&m_flush, &QTimer::timeout, [this] {
         QElapsedTimer cost;
         cost.start();
         Write(Pending());
@@ -109,27 +109,28 @@ void BatchJournal::Follow(DownloadBatch& batch) {
         m_flush.setInterval(
             std::max(FlushDelay, std::chrono::milliseconds(cost.elapsed() * FlushSpacingPerCost)));
     });
-    const auto changed = [this] {
-        if (!m_flush.isActive())
-            m_flush.start();
-    };
-    QObject::connect(&batch, &DownloadBatch::DownloadEnded, &batch, changed);
-    // A playlist listed gives way to its videos.
-    QObject::connect(&batch, &DownloadBatch::EntriesInserted, &batch, changed);
-    QObject::connect(&batch, &DownloadBatch::Finished, &batch, [this, &batch] {
-        m_flush.stop();
-        // Run to its end, or stopped by the person: nothing is left to offer.
-        if (m_keep && batch.Stopped())
-            Write(Pending());
-        else
-            Remove();
-        m_keep = false;
-    });
+}
+
+void BatchJournal::Changed() {
+    if (m_running && !m_flush.isActive())
+        m_flush.start();
+}
+
+void BatchJournal::Ended(bool stopped) {
+    m_flush.stop();
+    // Run to its end, or stopped by the person: nothing is left to offer.
+    if (m_keep && stopped)
+        Write(Pending());
+    else
+        Remove();
+    m_keep = false;
+    m_running = false;
+    m_entries = {};
 }
 
 void BatchJournal::Keep(bool keep) {
     m_keep = keep;
-    if (keep && m_batch && m_batch->Running()) {
+    if (keep && m_running) {
         m_flush.stop();
         Write(Pending());
     }

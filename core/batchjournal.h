@@ -1,15 +1,15 @@
 #pragma once
 
+#include "downloadentry.h"
+
 #include <QCoreApplication>
 #include <QLockFile>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <chrono>
-
-class DownloadBatch;
+#include <functional>
 
 // A batch that survives the end of Quorvane: while a batch runs, the addresses it has not finished
 // are kept in a small journal under the state folder, written whole at its start and a moment after
@@ -26,9 +26,16 @@ public:
     // A batch still under way keeps its journal, brought up to date.
     ~BatchJournal();
 
+    // A batch's entries as they stand.
+    using Entries = std::function<const QList<DownloadEntry>&()>;
     // Keeps the batch's addresses that are not downloaded (waiting, under way, and once stopped,
-    // the stopped and not started ones) until it ends.
-    void Follow(DownloadBatch& batch);
+    // the stopped and not started ones) until it ends; BatchSession tells its changes.
+    void Follow(Entries entries);
+    // An address of the batch has ended, or a playlist gave way to its videos: written a moment
+    // later.
+    void Changed();
+    // The batch has ended, stopped or not.
+    void Ended(bool stopped);
     // Whether the journal stays when the batch ends stopped: yes while Quorvane quits, no for a
     // stop the person asked for. Keeping writes the journal at once, as the process may be ended
     // any moment after (the session's end).
@@ -56,7 +63,8 @@ private:
     QStringList Pending() const;
 
     QString m_path;
-    QPointer<DownloadBatch> m_batch;
+    Entries m_entries;
+    bool m_running = false; // a batch is followed
     bool m_keep = false;
     QLockFile m_lock;
     QTimer m_flush;

@@ -2,7 +2,6 @@
 
 #include "cookielinemask.h"
 #include "homefolder.h"
-#include "programquestion.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,20 +63,8 @@ QString DiagnosticReport::Private(QString text, QStringList homes, Qt::CaseSensi
     return text;
 }
 
-QString DiagnosticReport::AskVersion(const QString& program, const QStringList& arguments) {
-    if (program.isEmpty())
-        return {};
-    ProgramQuestion question;
-    question.SetProgram(program, arguments);
-    question.SetMergedOutput(true);
-    // The person asked for the report and waits for it; a program that hangs is not waited for.
-    question.SetTimeLimit(std::chrono::seconds(3));
-    if (!question.Ask())
-        return {};
-    question.Wait();
-    if (question.Result() == ProgramQuestion::Outcome::TimedOut)
-        return {};
-    for (const QString& line : QString::fromLocal8Bit(question.Output()).split(u'\n')) {
+QString DiagnosticReport::VersionLine(const QByteArray& output) {
+    for (const QString& line : QString::fromLocal8Bit(output).split(u'\n')) {
         // ffmpeg's first line goes on with its copyright, which says nothing of the version.
         if (!line.trimmed().isEmpty())
             return line.section(QStringLiteral(" Copyright"), 0, 0).trimmed();

@@ -20,6 +20,12 @@ public:
         QString version; // empty: not known
         QString note;    // e.g. "Quorvane's own, signature by yt-dlp's release key", "142 days old"
     };
+    // A program whose version is still to be asked: its index in `programs`, and the arguments
+    // that make it print the version.
+    struct Question {
+        int program = 0;
+        QStringList arguments;
+    };
     struct Failure {
         QString address;
         QString reason; // with its hint
@@ -46,9 +52,9 @@ public:
     static QString Private(QString text);
     // The same for the spellings of the home given, told apart by case or not.
     static QString Private(QString text, QStringList homes, Qt::CaseSensitivity names);
-    // The first line a program prints when asked its version (`ffmpeg -version`, `gpgv --version`),
-    // waiting a few seconds at most; empty when it cannot be run or says nothing.
-    static QString AskVersion(const QString& program, const QStringList& arguments);
+    // The version in the first line a program printed when asked it (`ffmpeg -version`,
+    // `gpgv --version`); empty when it said nothing.
+    static QString VersionLine(const QByteArray& output);
     // The last lines of a log, as the console would show them; empty when it cannot be read.
     static QString LogTail(const QString& path, int lines = LogLines);
 };

@@ -1,6 +1,7 @@
 #include "downloadarguments.h"
 
 #include "addresscheck.h"
+#include "cookiepolicy.h"
 #include "downloadreport.h"
 #include "playlistlisting.h"
 
@@ -77,7 +78,7 @@ void AddSession(QStringList& arguments, const DownloadArguments::Request& reques
     if (!request.userConfig)
         arguments << QStringLiteral("--ignore-config");
     // One cookie source at a time: a browser, else a file.
-    if (DownloadArguments::TakesCookies(release)) {
+    if (CookiePolicy::Keeps(release)) {
         if (!request.cookiesFromBrowser.isEmpty())
             arguments << QStringLiteral("--cookies-from-browser") << request.cookiesFromBrowser;
         else if (!request.cookiesFile.isEmpty())
@@ -185,12 +186,6 @@ QStringList DownloadArguments::Listing(const Request& request, QDate release) {
     AddSession(arguments, request, release);
     arguments << request.address;
     return arguments;
-}
-
-const QDate DownloadArguments::CookiesSafeSince(2023, 7, 6);
-
-bool DownloadArguments::TakesCookies(QDate release) {
-    return release.isValid() && release >= CookiesSafeSince;
 }
 
 bool DownloadArguments::Reports(QDate release) {

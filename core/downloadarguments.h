@@ -55,7 +55,7 @@ public:
     // `release`: the downloader's release date (its version); an option it is too old to know is
     // left out. An invalid date (a version that is not known) counts as current, so that an
     // option the downloader lacks fails loudly rather than silently; cookies alone go only to a
-    // release known to keep them (TakesCookies).
+    // release known to keep them (CookiePolicy).
     static QStringList Build(const Request& request, QDate release = {});
     // The options a person may add, as far as one can be left out for an old downloader.
     enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover };
@@ -77,11 +77,6 @@ public:
     // A path of Quorvane's own as an output template that gives that path back; empty when the path
     // holds what yt-dlp would expand ("%", "$", a leading "~").
     static QString AsTemplate(const QString& path);
-    // Whether a downloader of that release is given cookies: before 2023.07.06 yt-dlp could send
-    // them on to another site when a request was redirected (CVE-2023-35934). Never when the
-    // release is not known.
-    static bool TakesCookies(QDate release);
-    static const QDate CookiesSafeSince;
     // Whether a downloader of that release reports what it made (--print-to-file).
     static bool Reports(QDate release);
     // Whether the request asks for a cover in an opus file, which the downloader writes with

@@ -4,6 +4,7 @@
 #include "cookiesfile.h"
 #include "downloadercheck.h"
 #include "downloadreport.h"
+#include "errorline.h"
 #include "playlistaddress.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
@@ -45,12 +46,12 @@ DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSourc
             m_entryOfLine << -1;
             continue;
         }
-        Entry entry;
+        DownloadEntry entry;
         entry.address = line;
         if (AddressCheck::Accepts(line, m_otherSites))
             ++m_total;
         else
-            entry.state = State::Incorrect;
+            entry.state = DownloadState::Incorrect;
         m_entryOfLine << static_cast<int>(m_entries.size());
         m_entries << entry;
     }
@@ -86,23 +87,6 @@ bool DownloadBatch::ReleaseVouched(const ProgramIdentity& program) const {
     // Quorvane's own copy is the file it recorded; any other program may be a launcher, which
     // only a question of this batch's own finds out about.
     return m_releaseOf.IsValid() && program == m_releaseOf && (m_releaseOwn || program == m_asked);
-}
-
-QString DownloadBatch::WithheldText(CookiesSent sent) {
-    const QString since = DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd");
-    switch (sent) {
-    case CookiesSent::WithheldOld:
-        return tr("No cookies are sent: this yt-dlp is older than %1 and could send them to "
-                  "another site. About > Update downloader brings a current one.")
-            .arg(since);
-    case CookiesSent::WithheldUnknown:
-        return tr("No cookies are sent: the downloader did not tell which version it is, and only "
-                  "yt-dlp %1 or later keeps cookies to their own site. About > Update downloader "
-                  "brings a current one.")
-            .arg(since);
-    default:
-        return {};
-    }
 }
 
 QString DownloadBatch::ChoiceText(const DownloadArguments::Request& request, QDate release) {
@@ -158,38 +142,34 @@ QStringList DownloadBatch::LeftOutText(const QList<DownloadArguments::Option>& o
     return lines;
 }
 
-QString DownloadBatch::ErrorLine(const QString& failure) {
-    return tr("Error ! ") + failure;
-}
-
 QStringList DownloadBatch::Summary() const {
     QStringList summary{tr("Done: %1 of %2 downloaded").arg(m_downloaded).arg(m_total)};
-    for (const Entry& entry : m_entries) {
+    for (const DownloadEntry& entry : m_entries) {
         switch (entry.state) {
-        case State::Downloaded:
+        case DownloadState::Downloaded:
             for (const QString& file : entry.files)
                 summary << entry.address + QLatin1String(": ") + file;
             break;
-        case State::Failed:
-        case State::Stopped:
-        case State::NotStarted:
+        case DownloadState::Failed:
+        case DownloadState::Stopped:
+        case DownloadState::NotStarted:
             summary << entry.address + QLatin1String(": ") + entry.reason;
             break;
         default:
             break;
         }
     }
-    if (m_cookiesWithheld != CookiesSent::NotChosen)
-        summary << WithheldText(m_cookiesWithheld);
+    if (m_cookiesWithheld != CookiePolicy::Sent::NotChosen)
+        summary << CookiePolicy::WithheldText(m_cookiesWithheld);
     summary << LeftOutText(m_leftOut);
     return summary;
 }
 
 QStringList DownloadBatch::NotDownloaded() const {
     QStringList addresses;
-    for (const Entry& entry : m_entries) {
-        if (entry.state == State::Failed || entry.state == State::Stopped ||
-            entry.state == State::NotStarted)
+    for (const DownloadEntry& entry : m_entries) {
+        if (entry.state == DownloadState::Failed || entry.state == DownloadState::Stopped ||
+            entry.state == DownloadState::NotStarted)
             addresses << entry.address;
     }
     return addresses;
@@ -215,7 +195,7 @@ void DownloadBatch::Stop() {
     m_versionCheck.reset(); // nor a downloader asked for its version
     // A playlist waiting for the person's answer is put back whole.
     if (std::exchange(m_asking, false))
-        SetState(State::Stopped, tr("stopped"));
+        SetState(DownloadState::Stopped, tr("stopped"));
     ScheduleStep();
 }
 
@@ -235,8 +215,8 @@ void DownloadBatch::DownloadAll(bool all) {
         Expand();
         return;
     }
-    SetState(State::NotStarted, tr("not started: its %Ln videos were not wanted", nullptr,
-                                   static_cast<int>(m_listed.Videos().size())));
+    SetState(DownloadState::NotStarted, tr("not started: its %Ln videos were not wanted", nullptr,
+                                           static_cast<int>(m_listed.Videos().size())));
     Advance();
     ScheduleStep();
 }
@@ -288,15 +268,15 @@ void DownloadBatch::Step() {
         DownloadOne(address, choices);
 }
 
-DownloadBatch::CookiesSent DownloadBatch::CookiesFor(const Choices& choices) const {
+CookiePolicy::Sent DownloadBatch::CookiesFor(const Choices& choices) const {
     if (choices.cookiesFromBrowser.isEmpty() && choices.cookiesFile.isEmpty())
-        return CookiesSent::NotChosen;
+        return CookiePolicy::Sent::NotChosen;
     // The very program about to run must have told its version: another one put in its place
     // since (a link changed, a file replaced, Quorvane's own copy gone) has not.
     if (!m_release.isValid() || !ReleaseVouched(ProgramIdentity::Of(m_downloader)))
-        return CookiesSent::WithheldUnknown;
-    return DownloadArguments::TakesCookies(m_release) ? CookiesSent::Sent
-                                                      : CookiesSent::WithheldOld;
+        return CookiePolicy::Sent::WithheldUnknown;
+    return CookiePolicy::Keeps(m_release) ? CookiePolicy::Sent::Given
+                                          : CookiePolicy::Sent::WithheldOld;
 }
 
 bool DownloadBatch::KnowsDownloader(const Choices& choices) {
@@ -377,7 +357,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     m_listing = !m_fromQueue && PlaylistAddress::ListsVideos(address);
     if (m_listing)
         m_listedLists.insert(address);
-    Entry& entry = m_entries[m_entry];
+    DownloadEntry& entry = m_entries[m_entry];
     // Mostly the same texts for every address: shared, rather than a copy of them each.
     entry.choice = Shared(m_choiceText, ChoiceText(choices, m_release));
     for (DownloadArguments::Option option : DownloadArguments::LeftOut(choices, m_release)) {
@@ -389,7 +369,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
                           ? QString()
                           : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath()));
     m_cookiesSent = CookiesFor(choices);
-    if (m_cookiesSent == CookiesSent::WithheldOld || m_cookiesSent == CookiesSent::WithheldUnknown)
+    if (m_cookiesSent == CookiePolicy::Sent::WithheldOld ||
+        m_cookiesSent == CookiePolicy::Sent::WithheldUnknown)
         m_cookiesWithheld = m_cookiesSent;
     if (m_listing)
         emit ListingStarting(address);
@@ -413,7 +394,7 @@ void DownloadBatch::Launch(const QString& address, const Choices& choices) {
     request.jsRuntimes = m_jsRuntimes;
     m_cookies = FailureReason::Cookies::None;
     m_arguments.clear();
-    if (m_cookiesSent != CookiesSent::Sent) {
+    if (m_cookiesSent != CookiePolicy::Sent::Given) {
         request.cookiesFromBrowser.clear();
         request.cookiesFile.clear();
     } else {
@@ -428,14 +409,14 @@ void DownloadBatch::Launch(const QString& address, const Choices& choices) {
                 EndNesting();
                 m_log.Close();
                 emit DownloadEnded(false);
-                SetState(State::Failed, problem);
+                SetState(DownloadState::Failed, problem);
                 Advance();
                 ScheduleStep();
                 return;
             }
         }
     }
-    SetState(State::Downloading);
+    SetState(DownloadState::Downloading);
     m_runner = std::make_unique<TProcessEx>();
     m_runner->setExecutable(m_downloader);
     // The downloader reports the title and its files in a file of our own, where it can.
@@ -464,7 +445,7 @@ void DownloadBatch::Launch(const QString& address, const Choices& choices) {
     m_runner->SetOnBytes([this](QByteArrayView bytes) { m_log.Write(bytes); });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
         Pass(RestOfOutput());
-        const QString line = ErrorLine(runner.FailureText());
+        const QString line = ErrorLine::For(runner.FailureText());
         m_log.Write(line);
         // A run the person stopped gets "Stopped." instead.
         if (!runner.Interrupted())
@@ -524,7 +505,7 @@ void DownloadBatch::Pass(const QString& chunk) {
         return;
     m_reason.Feed(chunk);
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {
-        Entry& entry = m_entries[m_entry];
+        DownloadEntry& entry = m_entries[m_entry];
         if (static_cast<int>(*percent) != entry.percent) {
             entry.percent = static_cast<int>(*percent);
             emit Progress(entry.percent);
@@ -538,7 +519,7 @@ DownloadReport DownloadBatch::ReadReport() {
     if (m_report.isEmpty() || m_entry < 0)
         return {};
     DownloadReport report = DownloadReport::Read(m_report, m_workingDirectory);
-    Entry& entry = m_entries[m_entry];
+    DownloadEntry& entry = m_entries[m_entry];
     if (!report.title.isEmpty() && report.title != entry.title) {
         entry.title = report.title;
         emit EntryChanged(m_entry);
@@ -602,7 +583,7 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
     const bool listed = code == 0 && videos > 0;
     emit DownloadEnded(listed);
     if (listed && !m_stopRequested) {
-        Entry& playlist = m_entries[m_entry];
+        DownloadEntry& playlist = m_entries[m_entry];
         playlist.title = m_listed.Title().isEmpty() ? playlist.address : m_listed.Title();
         emit EntryChanged(m_entry);
         if (videos > LargePlaylist) {
@@ -614,13 +595,13 @@ void DownloadBatch::EndListing(int code, bool interrupted) {
         return;
     }
     if (m_stopRequested)
-        SetState(State::Stopped, tr("stopped"));
+        SetState(DownloadState::Stopped, tr("stopped"));
     else if (code == 0)
-        SetState(State::Failed, tr("the downloader listed no videos"));
+        SetState(DownloadState::Failed, tr("the downloader listed no videos"));
     else if (code == TProcessEx::RunnerFailed)
-        SetState(State::Failed, StartFailure());
+        SetState(DownloadState::Failed, StartFailure());
     else
-        SetState(State::Failed, Reason(code));
+        SetState(DownloadState::Failed, Reason(code));
     Advance();
     ScheduleStep();
 }
@@ -636,7 +617,7 @@ void DownloadBatch::Expand() {
     const int count = static_cast<int>(videos.size());
     const int first = m_entry + 1;
     for (int i = 0; i < count; ++i) {
-        Entry entry;
+        DownloadEntry entry;
         entry.address = videos.at(i).address;
         entry.title = videos.at(i).title;
         m_entries.insert(first + i, entry);
@@ -653,7 +634,7 @@ void DownloadBatch::Expand() {
     m_total += count - 1;
     emit EntriesInserted(first, count);
     m_entries[m_entry].videos = count;
-    SetState(State::Listed);
+    SetState(DownloadState::Listed);
     emit Listed(m_entries.at(m_entry).title, count);
     ScheduleStep();
 }
@@ -661,7 +642,7 @@ void DownloadBatch::Expand() {
 void DownloadBatch::Account(int code, bool interrupted, const DownloadReport& report) {
     if (interrupted)
         m_stopRequested = true; // stopped by the person, or the application is quitting
-    Entry& entry = m_entries[m_entry];
+    DownloadEntry& entry = m_entries[m_entry];
     // Downloaded means a file: the downloader ended with 0 (also when a stop came after its end)
     // and every file it reported is there. A downloader too old to report gives its word only.
     QString missing;
@@ -682,25 +663,25 @@ void DownloadBatch::Account(int code, bool interrupted, const DownloadReport& re
     emit DownloadEnded(success);
     if (success) {
         ++m_downloaded;
-        SetState(State::Downloaded);
+        SetState(DownloadState::Downloaded);
     } else if (code == 0) {
-        SetState(State::Failed, missing);
+        SetState(DownloadState::Failed, missing);
     } else if (interrupted) {
-        SetState(State::Stopped, tr("stopped"));
+        SetState(DownloadState::Stopped, tr("stopped"));
     } else if (code == TProcessEx::RunnerFailed) {
-        SetState(State::Failed, StartFailure());
+        SetState(DownloadState::Failed, StartFailure());
     } else {
-        SetState(State::Failed, Reason(code));
+        SetState(DownloadState::Failed, Reason(code));
     }
 }
 
-void DownloadBatch::SetState(State state, const QString& reason) {
-    Entry& entry = m_entries[m_entry];
+void DownloadBatch::SetState(DownloadState state, const QString& reason) {
+    DownloadEntry& entry = m_entries[m_entry];
     entry.state = state;
     entry.reason = reason;
     // Kept for a failed address only, for the diagnostic report: a batch of thousands that
     // succeed holds no argument lists.
-    if (state == State::Failed && !m_arguments.isEmpty())
+    if (state == DownloadState::Failed && !m_arguments.isEmpty())
         entry.command = QStringList{m_downloader} + m_arguments;
     emit EntryChanged(m_entry);
 }
@@ -724,8 +705,8 @@ void DownloadBatch::Finish() {
     // Addresses never reached after a stop (lines, and videos of a playlist) are listed too, so
     // that the summary accounts for every valid address of the batch.
     for (m_entry = 0; m_entry < m_entries.size(); ++m_entry) {
-        if (m_entries.at(m_entry).state == State::Waiting)
-            SetState(State::NotStarted, tr("not started"));
+        if (m_entries.at(m_entry).state == DownloadState::Waiting)
+            SetState(DownloadState::NotStarted, tr("not started"));
     }
     m_queue.clear();
     m_entry = -1;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "batchchoices.h"
 #include "cookielinemask.h"
+#include "cookiepolicy.h"
 #include "downloadarguments.h"
+#include "downloadentry.h"
 #include "downloadlogs.h"
 #include "failurereason.h"
 #include "playlistlisting.h"
@@ -37,64 +40,13 @@ class TProcessEx;
 class DownloadBatch : public QObject {
     Q_OBJECT
 public:
-    // What the window shows when the batch reaches an address; the batch adds the address. A
-    // cookies file is handed to the downloader as a private copy (see CookiesFile).
-    struct Choices : DownloadArguments::Request {
-        using Request::Request;
-        int pauseSeconds = 0; // before each address after the first
-        // Options > Other sites too (AddressCheck), read once at the batch's start.
-        bool otherSites = false;
-    };
+    using Choices = BatchChoices;
     using ChoicesSource = std::function<Choices()>;
-
-    // The pauses between addresses the person may set, in seconds.
-    static constexpr std::array<int, 4> Pauses{0, 5, 15, 60};
-    // The download speed limits the person may set, in MB/s; 0: none.
-    static constexpr std::array<int, 5> SpeedLimits{0, 1, 2, 5, 10};
-
-    enum class State {
-        Waiting,
-        Downloading,
-        Downloaded,
-        Failed,
-        Stopped,
-        NotStarted,
-        Incorrect,
-        Listed, // a playlist whose videos follow it as addresses of their own
-    };
 
     // A playlist with more videos than this is downloaded only once the person has said so.
     static constexpr int LargePlaylist = 100;
     // A playlist or channel listed inside another is listed in turn, this deep at most.
     static constexpr int MaxListDepth = 2;
-
-    // Whether the cookies chosen go to the download under way.
-    enum class CookiesSent {
-        NotChosen,
-        Sent,
-        WithheldOld,     // the downloader is too old to keep them to their own site
-        WithheldUnknown, // it did not tell its version
-    };
-
-    // One line of the batch that is not empty.
-    struct Entry {
-        QString address;
-        State state = State::Waiting;
-        int percent = 0;   // while downloading
-        QString choice;    // the kind and quality it was downloaded with, and the options that
-                           // change what lands, once reached
-        QString folder;    // the target folder it was downloaded into, once reached
-        QString title;     // once the downloader has said it
-        QString reason;    // why it failed, with what to do for a well-known cause
-        QStringList files; // the files it gave, once downloaded
-        qint64 size = 0;   // of those files
-        QString log;       // its whole output
-        int videos = 0;    // of a playlist, once listed
-        // For a failed address: the downloader it ran, then its exact arguments. One list, since
-        // a batch of thousands keeps an entry for each address, twice (here and in the Downloads
-        // list).
-        QStringList command;
-    };
 
     DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
                   QObject* parent = nullptr);
@@ -118,24 +70,20 @@ public:
     void SetJsRuntimes(const QString& runtimes) { m_jsRuntimes = runtimes; }
 
     // Where the cookies chosen went for the download under way (or the last one).
-    CookiesSent Cookies() const { return m_cookiesSent; }
-    // Why no cookies were sent, with what to do; empty for the other cases.
-    static QString WithheldText(CookiesSent sent);
+    CookiePolicy::Sent Cookies() const { return m_cookiesSent; }
     // What the row shows of how an address is downloaded: the kind, the quality, and the options
     // given that change what lands.
     static QString ChoiceText(const DownloadArguments::Request& request, QDate release);
     // Which options the downloader was too old for (or could not do), with what to do; no line
     // when none.
     static QStringList LeftOutText(const QList<DownloadArguments::Option>& options);
-    // The console's line for a run that failed, from the runner's failure text.
-    static QString ErrorLine(const QString& failure);
 
     // The number of valid addresses; a playlist listed counts as its videos.
     int Total() const { return m_total; }
     int Downloaded() const { return m_downloaded; }
     bool Stopped() const { return m_stopRequested; }
     bool Running() const { return m_started && !m_finished; }
-    const QList<Entry>& Entries() const { return m_entries; }
+    const QList<DownloadEntry>& Entries() const { return m_entries; }
     // "Done: N of M downloaded", then, for each valid address in order, the files it gave, or why
     // it failed (the downloader's last error message and, for a well-known cause, what to do;
     // "exit status N" when it gave none), was stopped or was not started.
@@ -197,7 +145,7 @@ private:
     DownloaderCheck* Ask(void (DownloadBatch::*answered)());
     void DownloaderAnswered();
     void LibrariesAnswered();
-    CookiesSent CookiesFor(const Choices& choices) const;
+    CookiePolicy::Sent CookiesFor(const Choices& choices) const;
     // Whether the release known is that program's, as far as cookies go.
     bool ReleaseVouched(const ProgramIdentity& program) const;
     // The private copy of the person's cookies file for the downloader; empty, with the reason in
@@ -230,7 +178,7 @@ private:
     void RunEnded();
     // Settles the address's state from how the downloader ended and what it reported.
     void Account(int code, bool interrupted, const DownloadReport& report);
-    void SetState(State state, const QString& reason = {});
+    void SetState(DownloadState state, const QString& reason = {});
     // Why the download under way failed with the status given.
     QString Reason(int code) const;
     // Why it could not start.
@@ -251,13 +199,14 @@ private:
     ProgramIdentity m_librariesOf; // the program asked for its Python's libraries
     bool m_mutagen = true;         // unless it is known to lack it
     std::unique_ptr<DownloaderCheck> m_versionCheck;
-    CookiesSent m_cookiesSent = CookiesSent::NotChosen;
-    CookiesSent m_cookiesWithheld = CookiesSent::NotChosen; // the last time they were, if ever
-    QList<DownloadArguments::Option> m_leftOut;             // in this batch, each once
+    CookiePolicy::Sent m_cookiesSent = CookiePolicy::Sent::NotChosen;
+    CookiePolicy::Sent m_cookiesWithheld =
+        CookiePolicy::Sent::NotChosen;          // the last time they were, if ever
+    QList<DownloadArguments::Option> m_leftOut; // in this batch, each once
     QStringList m_searchPath;
     QString m_jsRuntimes;
     std::unique_ptr<TProcessEx> m_runner;
-    QList<Entry> m_entries;
+    QList<DownloadEntry> m_entries;
     QString m_choiceText; // the last address's, shared with the next that has the same
     QString m_folderText;
     QList<int> m_entryOfLine; // -1 for an empty line

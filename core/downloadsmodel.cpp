@@ -6,47 +6,45 @@
 DownloadsModel::DownloadsModel(QObject* parent)
     : QAbstractTableModel(parent) {}
 
-void DownloadsModel::Follow(DownloadBatch& batch) {
-    const QList<DownloadBatch::Entry>& entries = batch.Entries();
+int DownloadsModel::AddBatch(const QList<DownloadEntry>& entries) {
+    const int key = ++m_lastKey;
     if (entries.isEmpty())
-        return;
+        return key;
     const int first = static_cast<int>(m_rows.size());
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
-    for (const DownloadBatch::Entry& entry : entries)
+    for (const DownloadEntry& entry : entries)
         m_rows << Row{entry, false};
     endInsertRows();
-    m_batches << Followed{&batch, first, static_cast<int>(entries.size())};
-    connect(&batch, &DownloadBatch::EntryChanged, this,
-            [this, batch = &batch](int entry) { EntryChanged(batch, entry); });
-    connect(&batch, &DownloadBatch::EntriesInserted, this,
-            [this, batch = &batch](int first, int count) { EntriesInserted(batch, first, count); });
+    m_batches << Followed{key, first, static_cast<int>(entries.size())};
+    return key;
 }
 
-void DownloadsModel::EntriesInserted(DownloadBatch* batch, int first, int count) {
+void DownloadsModel::InsertEntries(int batch, int first, const QList<DownloadEntry>& entries) {
     qsizetype followed = 0;
-    while (followed < m_batches.size() && m_batches.at(followed).batch != batch)
+    while (followed < m_batches.size() && m_batches.at(followed).key != batch)
         ++followed;
+    const int count = static_cast<int>(entries.size());
     if (followed == m_batches.size() || count <= 0)
         return;
     // The rows go where the batch put its entries; the rows after them move down.
     const int row = m_batches.at(followed).firstRow + first;
     beginInsertRows({}, row, row + count - 1);
     for (int i = 0; i < count; ++i)
-        m_rows.insert(row + i, Row{batch->Entries().at(first + i), false});
+        m_rows.insert(row + i, Row{entries.at(i), false});
     m_batches[followed].rows += count;
     for (Followed& other : m_batches) {
-        if (other.batch != batch && other.firstRow >= row)
+        if (other.key != batch && other.firstRow >= row)
             other.firstRow += count;
     }
     endInsertRows();
 }
 
-void DownloadsModel::EntryChanged(DownloadBatch* batch, int entry) {
+void DownloadsModel::SetEntry(int batch, int entry, const DownloadEntry& value) {
     for (const Followed& followed : m_batches) {
-        if (followed.batch != batch)
+        if (followed.key != batch)
             continue;
         const int row = followed.firstRow + entry;
-        m_rows[row].entry = batch->Entries().at(entry);
+        m_rows[row].entry = value;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         return;
     }
@@ -60,7 +58,7 @@ void DownloadsModel::AddRecovered(const QStringList& addresses) {
     for (const QString& address : addresses) {
         Row row;
         row.entry.address = address;
-        row.entry.state = DownloadBatch::State::NotStarted;
+        row.entry.state = DownloadState::NotStarted;
         row.recovered = true;
         m_rows << row;
     }
@@ -87,8 +85,8 @@ void DownloadsModel::ForgetRecovered() {
     }
 }
 
-QList<DownloadBatch::Entry> DownloadsModel::LastBatch() const {
-    QList<DownloadBatch::Entry> entries;
+QList<DownloadEntry> DownloadsModel::LastBatch() const {
+    QList<DownloadEntry> entries;
     if (m_batches.isEmpty())
         return entries;
     const Followed& last = m_batches.constLast();
@@ -106,8 +104,8 @@ int DownloadsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString DownloadsModel::StateText(const Row& row) const {
-    using State = DownloadBatch::State;
-    const DownloadBatch::Entry& entry = row.entry;
+    using State = DownloadState;
+    const DownloadEntry& entry = row.entry;
     if (row.recovered)
         return tr("not finished last time");
     switch (entry.state) {
@@ -146,7 +144,7 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     const Row& row = m_rows.at(index.row());
-    const DownloadBatch::Entry& entry = row.entry;
+    const DownloadEntry& entry = row.entry;
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -187,7 +185,7 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
     case LogRole:
         return entry.log;
     case DownloadedRole:
-        return entry.state == DownloadBatch::State::Downloaded;
+        return entry.state == DownloadState::Downloaded;
     case RecoveredRole:
         return row.recovered;
     default:

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "downloadbatch.h"
+#include "downloadentry.h"
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QPointer>
 
 // Every address of this run's batches, one row each, for the Downloads window: the address, its
 // title once known, the kind and quality it was downloaded with, where it stands (waiting,
@@ -37,8 +36,14 @@ public:
 
     explicit DownloadsModel(QObject* parent = nullptr);
 
-    // Adds the batch's addresses as rows, and follows it.
-    void Follow(DownloadBatch& batch);
+    // Adds a batch's entries as rows; returns the key its changes come with (BatchSession tells
+    // them).
+    int AddBatch(const QList<DownloadEntry>& entries);
+    // What is known of the entry of that batch has changed.
+    void SetEntry(int batch, int entry, const DownloadEntry& value);
+    // Entries came in at `first` of that batch (a playlist's videos); the ones after them moved
+    // down.
+    void InsertEntries(int batch, int first, const QList<DownloadEntry>& entries);
     // Adds rows for addresses a batch cut short last time did not finish.
     void AddRecovered(const QStringList& addresses);
     QStringList Recovered() const;
@@ -46,7 +51,7 @@ public:
     // The rows of addresses recovered are put back into the list: they are no longer offered.
     void ForgetRecovered();
     // The addresses of the batch followed last, as they stand.
-    QList<DownloadBatch::Entry> LastBatch() const;
+    QList<DownloadEntry> LastBatch() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,21 +61,20 @@ public:
 
 private:
     struct Row {
-        DownloadBatch::Entry entry;
+        DownloadEntry entry;
         bool recovered = false;
     };
     struct Followed {
-        QPointer<DownloadBatch> batch;
+        int key = 0;
         int firstRow = 0;
         int rows = 0;
     };
 
-    void EntryChanged(DownloadBatch* batch, int entry);
-    void EntriesInserted(DownloadBatch* batch, int first, int count);
     QString StateText(const Row& row) const;
     QVariant Sortable(const Row& row, int column) const;
 
     QList<Row> m_rows;
     QList<Followed> m_batches;
     int m_recoveredRows = 0; // asked after every change, so counted rather than looked for
+    int m_lastKey = 0;
 };

@@ -1,7 +1,7 @@
 #include "rememberedchoices.h"
 
 #include "browserprofiles.h"
-#include "downloadbatch.h"
+#include "batchchoices.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
 
@@ -93,8 +93,8 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
     if (!values.cookiesFromBrowser.isEmpty() || !QFileInfo(values.cookiesFile).isFile())
         values.cookiesFile.clear();
     const int pause = Text(settings, PauseKey).toInt();
-    if (std::find(DownloadBatch::Pauses.begin(), DownloadBatch::Pauses.end(), pause) !=
-        DownloadBatch::Pauses.end())
+    if (std::find(BatchChoices::Pauses.begin(), BatchChoices::Pauses.end(), pause) !=
+        BatchChoices::Pauses.end())
         values.pauseSeconds = pause;
     values.otherSites = Flag(settings, OtherSitesKey);
     values.copiedAddresses = Flag(settings, CopiedAddressesKey);
@@ -105,8 +105,8 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
         SubtitleChoice::Single(values.subtitles) && Flag(settings, AutomaticSubtitlesKey);
     values.tags = Flag(settings, TagsKey);
     const int limit = Text(settings, LimitKey).toInt();
-    if (std::find(DownloadBatch::SpeedLimits.begin(), DownloadBatch::SpeedLimits.end(), limit) !=
-        DownloadBatch::SpeedLimits.end())
+    if (std::find(BatchChoices::SpeedLimits.begin(), BatchChoices::SpeedLimits.end(), limit) !=
+        BatchChoices::SpeedLimits.end())
         values.limitMegabytes = limit;
     values.userConfig = Flag(settings, UserConfigKey);
     return values;

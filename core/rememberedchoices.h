@@ -19,13 +19,13 @@ public:
         // a cookies.txt file that is there.
         QString cookiesFromBrowser;
         QString cookiesFile;
-        int pauseSeconds = 0;         // one of DownloadBatch::Pauses
+        int pauseSeconds = 0;         // one of BatchChoices::Pauses
         bool otherSites = false;      // addresses of any site pass the check
         bool copiedAddresses = false; // addresses copied elsewhere are added to the list
         QString subtitles;            // one of SubtitleChoice's keys; empty: none
         bool automaticSubtitles = false;
         bool tags = false;       // title, artist and cover in the file
-        int limitMegabytes = 0;  // one of DownloadBatch::SpeedLimits
+        int limitMegabytes = 0;  // one of BatchChoices::SpeedLimits
         bool userConfig = false; // yt-dlp reads the person's own configuration files
     };
 

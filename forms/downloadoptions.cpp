@@ -1,5 +1,6 @@
 #include "downloadoptions.h"
 
+#include "batchchoices.h"
 #include "browserprofiles.h"
 #include "cookiesfile.h"
 #include "downloadarguments.h"
@@ -40,7 +41,7 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_otherSites(menus.otherSites)
     , m_copiedAddresses(menus.copiedAddresses)
     , m_userConfig(menus.userConfig) {
-    for (const int seconds : DownloadBatch::Pauses) {
+    for (const int seconds : BatchChoices::Pauses) {
         QAction* action =
             menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
         action->setCheckable(true);
@@ -52,7 +53,7 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
         m_pause = action->data().toInt();
         emit Changed();
     });
-    for (const int megabytes : DownloadBatch::SpeedLimits) {
+    for (const int megabytes : BatchChoices::SpeedLimits) {
         // "1&0": every item keeps a mnemonic of its own.
         QAction* action = menus.limit.addAction(
             megabytes == 0 ? tr("&None")
@@ -110,7 +111,7 @@ void DownloadOptions::FillCookies() {
     file->setEnabled(offered);
     connect(file, &QAction::triggered, this, &DownloadOptions::AskForCookiesFile);
     // Why cookies are not offered, or may not go: as a line that cannot be chosen.
-    const QString since = DownloadArguments::CookiesSafeSince.toString(u"yyyy.MM.dd");
+    const QString since = CookiePolicy::SafeSince.toString(u"yyyy.MM.dd");
     QString note;
     if (!offered)
         note = tr("Cookies need yt-dlp %1 or later, which sends them to their own site only: "
@@ -181,6 +182,34 @@ bool DownloadOptions::UserConfig() const {
     return m_userConfig.isChecked();
 }
 
+QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
+    QList<QPair<QString, QString>> lines;
+    QString cookies = QStringLiteral("none");
+    if (!m_browser.isEmpty())
+        cookies = QStringLiteral("browser ") + m_browser;
+    else if (!m_file.isEmpty())
+        cookies = QStringLiteral("file ") + m_file;
+    lines << qMakePair(QStringLiteral("Cookies from"), cookies);
+    lines << qMakePair(QStringLiteral("Pause between downloads"),
+                       QStringLiteral("%1 s").arg(m_pause));
+    lines << qMakePair(QStringLiteral("Limit download speed"),
+                       m_limit == 0 ? QStringLiteral("none")
+                                    : QStringLiteral("%1 MB/s").arg(m_limit));
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    QString subtitles = QStringLiteral("none");
+    if (!m_subtitles.isEmpty()) {
+        subtitles = SubtitleChoice::Languages(m_subtitles, QLocale().name());
+        if (AutomaticSubtitles())
+            subtitles += QStringLiteral(", automatic ones too");
+    }
+    lines << qMakePair(QStringLiteral("Subtitles"), subtitles);
+    lines << qMakePair(QStringLiteral("Title, artist and cover in the file"), onOff(Tags()));
+    lines << qMakePair(QStringLiteral("Other sites too"), onOff(OtherSites()));
+    lines << qMakePair(QStringLiteral("Add copied addresses"), onOff(CopiedAddresses()));
+    lines << qMakePair(QStringLiteral("Use my yt-dlp configuration file"), onOff(UserConfig()));
+    return lines;
+}
+
 void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_browser = kept.cookiesFromBrowser;
     m_file = kept.cookiesFromBrowser.isEmpty() ? kept.cookiesFile : QString();
@@ -208,20 +237,20 @@ void DownloadOptions::SetDownloaderRelease(QDate release, bool asking) {
 
 bool DownloadOptions::CookiesOffered() const {
     // An unknown version may still be told: the batch asks before it gives any cookie.
-    return !m_release.isValid() || DownloadArguments::TakesCookies(m_release);
+    return !m_release.isValid() || CookiePolicy::Keeps(m_release);
 }
 
-QString DownloadOptions::CookiesLine(DownloadBatch::CookiesSent sent) const {
+QString DownloadOptions::CookiesLine(CookiePolicy::Sent sent) const {
     switch (sent) {
-    case DownloadBatch::CookiesSent::NotChosen:
+    case CookiePolicy::Sent::NotChosen:
         return {};
-    case DownloadBatch::CookiesSent::Sent:
+    case CookiePolicy::Sent::Given:
         if (!m_browser.isEmpty())
             return tr("Cookies from %1 (Options > Cookies from).").arg(Label(m_browser));
         return tr("Cookies from %1 (Options > Cookies from).")
             .arg(QDir::toNativeSeparators(m_file));
     default:
-        return DownloadBatch::WithheldText(sent);
+        return CookiePolicy::WithheldText(sent);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "downloadbatch.h"
+#include "cookiepolicy.h"
 #include "rememberedchoices.h"
 
 #include <QDate>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class QAction;
@@ -58,7 +60,10 @@ public:
     bool CookiesOffered() const;
     // For the console at the start of a download: where its cookies come from, or why none are
     // sent; empty when none are chosen.
-    QString CookiesLine(DownloadBatch::CookiesSent sent) const;
+    QString CookiesLine(CookiePolicy::Sent sent) const;
+
+    // The choices for the diagnostic report, by their meaning in English: name, value.
+    QList<QPair<QString, QString>> ReportLines() const;
 
     // The person chose a cookies.txt file: taken when it holds cookies, else left with a message.
     void ChooseCookiesFile(const QString& path);

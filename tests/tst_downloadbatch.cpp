@@ -1,6 +1,6 @@
 // The batch without a window: what it walks, what it runs, and how it sums up.
 
-#include "batchjournal.h"
+#include "batchsession.h"
 #include "downloadbatch.h"
 #include "downloadercheck.h"
 #include "downloadsmodel.h"
@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const DownloadBatch::Choices Video720{"video", "MP4", "720", "/tmp/q"};
+const BatchChoices Video720{"video", "MP4", "720", "/tmp/q"};
 const QString Playlist = QStringLiteral("https://www.youtube.com/playlist?list=PLfake");
 
 } // namespace
@@ -82,22 +82,6 @@ class TestDownloadBatch : public QObject {
                 return arguments[i + 2].toString();
         }
         return {};
-    }
-
-    // The addresses in the one journal there is.
-    static QStringList Journal() {
-        const QDir folder(BatchJournal::Folder());
-        const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files);
-        if (names.size() != 1)
-            return {names.isEmpty() ? QStringLiteral("no journal") : names.join(' ')};
-        QFile file(folder.filePath(names.first()));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList addresses;
-        for (const QJsonValue& address :
-             QJsonDocument::fromJson(file.readAll()).object().value("addresses").toArray())
-            addresses << address.toString();
-        return addresses;
     }
 
     static bool Write(const QString& path, const QByteArray& contents) {
@@ -178,7 +162,7 @@ private slots:
 
     // Options the downloader is too old for are left out, and the summary names them once.
     void leftOutOptionsNamedOnce() {
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.subtitles = QStringLiteral("de(-.*)?");
         choices.tags = true;
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
@@ -241,7 +225,7 @@ private slots:
     }
     void otherSitesAsAtTheStart() {
         QFETCH(bool, otherSites);
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.otherSites = otherSites;
         const QString other = QStringLiteral("https://media.example.org/v.mp4");
         DownloadBatch batch({other, "https://youtu.be/ok", "media.example.org/v.mp4"},
@@ -329,7 +313,7 @@ private slots:
 
     // The choices are read when the batch reaches an address, so a change applies from the next.
     void choicesAreReadAtEachAddress() {
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
                             QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
         Run(batch, [&](int number) {
@@ -421,9 +405,8 @@ private slots:
         summary.replaceInStrings(QRegularExpression("^FILE-2$"), file.chopped(4) + "-2.mp4");
         summary.replaceInStrings(QRegularExpression("^FILE$"), file);
         QCOMPARE(Run(batch).summary, summary);
-        const DownloadBatch::Entry& entry = batch.Entries().first();
-        QCOMPARE(entry.state == DownloadBatch::State::Downloaded,
-                 summary.first().startsWith("Done: 1"));
+        const DownloadEntry& entry = batch.Entries().first();
+        QCOMPARE(entry.state == DownloadState::Downloaded, summary.first().startsWith("Done: 1"));
         if (!script.startsWith("noreport"))
             QCOMPARE(entry.title, QStringLiteral("Fake video a"));
     }
@@ -431,7 +414,7 @@ private slots:
     // A pause before each address after the first (an invalid line between them is no address);
     // Stop ends a pause at once.
     void pausesBetweenAddresses() {
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.pauseSeconds = 1;
         DownloadBatch batch({"https://youtu.be/a", "not an address", "https://youtu.be/b"},
                             QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
@@ -444,7 +427,7 @@ private slots:
         QCOMPARE(order, (QStringList{"https://youtu.be/a", "pause 1", "https://youtu.be/b"}));
     }
     void stopEndsAPause() {
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.pauseSeconds = 60;
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b", "https://youtu.be/c"},
                             QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
@@ -460,38 +443,6 @@ private slots:
                          "https://youtu.be/b: not started", "https://youtu.be/c: not started"}));
     }
 
-    // The journal holds what is left: both addresses at the start, the second alone a moment after
-    // the first is downloaded; once the batch is stopped, nothing when the person stopped it, and
-    // the address not started when Quorvane quits.
-    void journalKeepsWhatIsLeft_data() {
-        QTest::addColumn<bool>("quitting");
-        QTest::addColumn<QStringList>("left");
-        QTest::newRow("stopped by the person") << false << QStringList{"no journal"};
-        QTest::newRow("stopped as Quorvane quits") << true << QStringList{"https://youtu.be/b"};
-    }
-    void journalKeepsWhatIsLeft() {
-        QFETCH(bool, quitting);
-        QFETCH(QStringList, left);
-        QDir(BatchJournal::Folder()).removeRecursively();
-        DownloadBatch::Choices choices = Video720;
-        choices.pauseSeconds = 60;
-        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
-                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
-        BatchJournal journal;
-        journal.Follow(batch);
-        QCOMPARE(Journal(), (QStringList{"https://youtu.be/a", "https://youtu.be/b"}));
-        QSignalSpy finished(&batch, &DownloadBatch::Finished);
-        QSignalSpy pausing(&batch, &DownloadBatch::Pausing);
-        batch.Start();
-        QVERIFY(pausing.wait(10000));
-        QTRY_COMPARE(Journal(), QStringList{"https://youtu.be/b"});
-        journal.Keep(quitting);
-        batch.Stop();
-        QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(Journal(), left);
-        journal.Remove();
-    }
-
     // A playlist is listed, then each of its videos is an address of its own right after it, in
     // the batch's entries and in the rows that follow it: downloaded with --no-playlist,
     // accounted on its own (one fails, the others do not), and the next line comes after them.
@@ -500,7 +451,7 @@ private slots:
         DownloadBatch batch({Playlist, "https://youtu.be/after"}, QStringLiteral(FAKEPROC_PATH),
                             [] { return Video720; });
         DownloadsModel model;
-        model.Follow(batch);
+        BatchSession::Show(batch, model);
         QSignalSpy listed(&batch, &DownloadBatch::Listed);
         QStringList numbers;
         connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int number, const QString&) {
@@ -570,8 +521,8 @@ private slots:
         const Outcome outcome = Run(batch);
         QCOMPARE(large, asked ? QList<int>{asked} : QList<int>());
         QStringList downloaded;
-        for (const DownloadBatch::Entry& entry : batch.Entries().mid(1)) {
-            QCOMPARE(entry.state, DownloadBatch::State::Downloaded);
+        for (const DownloadEntry& entry : batch.Entries().mid(1)) {
+            QCOMPARE(entry.state, DownloadState::Downloaded);
             downloaded << entry.address.section('/', -1);
         }
         QCOMPARE(downloaded, videos);
@@ -696,30 +647,6 @@ private slots:
         QCOMPARE(batch.NotDownloaded(), unfinished);
     }
 
-    // Stopped in the middle of a playlist as Quorvane quits: the journal keeps the videos not
-    // done and the lines after the playlist, not the playlist itself.
-    void journalAfterAStopInAPlaylist() {
-        QDir(BatchJournal::Folder()).removeRecursively();
-        qputenv("QV_FAKE_SCRIPT", "entries:3\nexit:0");
-        DownloadBatch batch({Playlist, "https://youtu.be/after"}, QStringLiteral(FAKEPROC_PATH),
-                            [] { return Video720; });
-        BatchJournal journal;
-        journal.Follow(batch);
-        QCOMPARE(Journal(), (QStringList{Playlist, "https://youtu.be/after"}));
-        const Outcome outcome = Run(batch, [&](int number) {
-            if (number == 2) {
-                journal.Keep(true);
-                batch.Stop();
-            }
-        });
-        QVERIFY(outcome.stopped);
-        const QStringList left{"https://youtu.be/fake2", "https://youtu.be/fake3",
-                               "https://youtu.be/after"};
-        QCOMPARE(batch.NotDownloaded(), left);
-        QCOMPARE(Journal(), left);
-        journal.Remove();
-    }
-
     // The downloader gets a copy of the person's cookies file that only they can read, with only
     // the lines it reads (it would print another whole, value and all), made once for the batch
     // and gone with it; the person's file is left as it was.
@@ -729,7 +656,7 @@ private slots:
         const QByteArray text = "# Netscape HTTP Cookie File\n" + good +
                                 "youtube.com\tTRUE\t/\tFALSE\t0\tHSID\tSECRET-VALUE\n";
         QVERIFY(Write(mine, text));
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFile = mine;
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
                             QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
@@ -783,7 +710,7 @@ private slots:
         QVERIFY(DownloadArguments::AsTemplate(QDir::tempPath()).isEmpty());
         const QString mine = m_dir.filePath("my cookies.txt");
         QVERIFY(Write(mine, ".youtube.com\tTRUE\t/\tTRUE\t1999999999\tSID\tvalue\n"));
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFile = mine;
         const auto files = [&](int call) {
             return QStringList{CallArgument(call, "--cookies"), CallFile(call, "--print-to-file")};
@@ -817,7 +744,7 @@ private slots:
     void cookiesFileThatCannotBeUsed() {
         const QString json = m_dir.filePath("cookies.json");
         QVERIFY(Write(json, "[{\"name\": \"SID\", \"value\": \"x\"}]"));
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFile = json;
         DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
                             [&] { return choices; });
@@ -843,20 +770,20 @@ private slots:
         QTest::addColumn<QString>("warning"); // printed before the version
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("sent");
-        using C = DownloadBatch::CookiesSent;
+        using C = CookiePolicy::Sent;
         const QDate none;
         QTest::newRow("answer pending") << none << false << false << "2026.12.06"
-                                        << "" << true << int(C::Sent);
+                                        << "" << true << int(C::Given);
         QTest::newRow("no answer in time") << none << false << false << "silent"
                                            << "" << true << int(C::WithheldUnknown);
         QTest::newRow("a warning first") << none << false << false << "2023.07.06"
-                                         << "WARNING: a Python warning" << true << int(C::Sent);
+                                         << "WARNING: a Python warning" << true << int(C::Given);
         QTest::newRow("Debian 12's") << none << false << false << "2023.03.04"
                                      << "" << true << int(C::WithheldOld);
         QTest::newRow("not a date") << none << false << false << "1.2.3"
                                     << "" << true << int(C::WithheldUnknown);
         QTest::newRow("own copy told 2023.07.06") << QDate(2023, 7, 6) << true << false << "broken"
-                                                  << "" << false << int(C::Sent);
+                                                  << "" << false << int(C::Given);
         QTest::newRow("own copy told 2023.07.05") << QDate(2023, 7, 5) << true << false << "broken"
                                                   << "" << false << int(C::WithheldOld);
         QTest::newRow("a launcher told before, old behind it now")
@@ -864,9 +791,9 @@ private slots:
             << "" << true << int(C::WithheldOld);
         QTest::newRow("a launcher's yt-dlp on the run's search path")
             << none << false << false << "@fake-version"
-            << "" << true << int(C::Sent);
+            << "" << true << int(C::Given);
         QTest::newRow("a nightly") << none << false << false << "2026.12.06.123456"
-                                   << "" << true << int(C::Sent);
+                                   << "" << true << int(C::Given);
         QTest::newRow("own copy swapped between the look and the run")
             << QDate(2026, 12, 6) << true << true << "2023.03.04"
             << "" << true << int(C::WithheldOld);
@@ -906,7 +833,7 @@ private slots:
             qunsetenv("QV_FAKE_VERSION");
             qunsetenv("QV_FAKE_VERSION_WARNING");
         });
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFromBrowser = QStringLiteral("firefox");
         DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"}, program,
                             [&] { return choices; });
@@ -920,12 +847,12 @@ private slots:
         QCOMPARE(cookies, (QList<int>{sent, sent}));
         for (const int call : {0, 1}) {
             QCOMPARE(CallArgument(call, "--cookies-from-browser"),
-                     sent == int(DownloadBatch::CookiesSent::Sent) ? QStringLiteral("firefox")
-                                                                   : QString());
+                     sent == int(CookiePolicy::Sent::Given) ? QStringLiteral("firefox")
+                                                            : QString());
         }
         // Both addresses are downloaded all the same; the summary says why no cookies went.
         QCOMPARE(summary.first(), QStringLiteral("Done: 2 of 2 downloaded"));
-        const QString withheld = DownloadBatch::WithheldText(DownloadBatch::CookiesSent(sent));
+        const QString withheld = CookiePolicy::WithheldText(CookiePolicy::Sent(sent));
         QCOMPARE(summary.last() == withheld, !withheld.isEmpty());
     }
 
@@ -966,7 +893,7 @@ private slots:
     void stopWhileAskingTheDownloader() {
         qputenv("QV_FAKE_VERSION", "silent");
         const auto restore = qScopeGuard([] { qunsetenv("QV_FAKE_VERSION"); });
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFromBrowser = QStringLiteral("firefox");
         DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
                             [&] { return choices; });
@@ -985,7 +912,7 @@ private slots:
     // The hint for a site that wants the person signed in knows where cookies came from.
     void signInHintKnowsTheCookieSource() {
         qputenv("QV_FAKE_SCRIPT", "err:ERROR: [youtube] a: Sign in to confirm your age.\n\nexit:1");
-        DownloadBatch::Choices choices = Video720;
+        BatchChoices choices = Video720;
         choices.cookiesFromBrowser = QStringLiteral("firefox");
         DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
                             [&] { return choices; });

@@ -1,6 +1,7 @@
 // Every address of the run's batches as rows, without a window: driven by batches of the fake
 // downloader, with every state, live progress, and batches run again.
 
+#include "batchsession.h"
 #include "downloadsmodel.h"
 
 #include <QDir>
@@ -8,10 +9,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
-const DownloadBatch::Choices Video720{"video", "MP4", "720", "/tmp/q"};
+const BatchChoices Video720{"video", "MP4", "720", "/tmp/q"};
 
 } // namespace
 
@@ -57,7 +59,7 @@ private slots:
             "https://youtu.be/ok",         "not an address",        "",
             "https://youtu.be/bad?exit=3", "https://youtu.be/stop", "https://youtu.be/never"};
         DownloadBatch batch(lines, QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
-        m_model.Follow(batch);
+        BatchSession::Show(batch, m_model);
         // Every line but the empty one is a row from the start.
         QCOMPARE(m_model.rowCount(), 5);
         QCOMPARE(States(),
@@ -99,7 +101,7 @@ private slots:
         DownloadBatch again({"https://youtu.be/bad?exit=3"}, QStringLiteral(FAKEPROC_PATH),
                             [] { return Video720; });
         QSignalSpy inserted(&m_model, &QAbstractItemModel::rowsInserted);
-        m_model.Follow(again);
+        BatchSession::Show(again, m_model);
         QCOMPARE(inserted.size(), 1);
         Run(again);
         QCOMPARE(m_model.rowCount(), before + 1);

@@ -1157,8 +1157,7 @@ private slots:
         RunBatch(QStringLiteral("https://youtu.be/b"));
         QCOMPARE(RawCalls().size(), 1);
         QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
-        const QString withheld =
-            DownloadBatch::WithheldText(DownloadBatch::CookiesSent::WithheldUnknown);
+        const QString withheld = CookiePolicy::WithheldText(CookiePolicy::Sent::WithheldUnknown);
         QCOMPARE(Console().count(withheld), 2); // at the address, and in the summary
         QVERIFY(Console().endsWith(withheld + "\n"));
     }
@@ -1182,9 +1181,9 @@ private slots:
         qputenv("QV_FAKE_VERSION", "2023.03.04");
         RunBatch(QStringLiteral("https://youtu.be/b"));
         QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
-        QVERIFY2(Console().endsWith(
-                     DownloadBatch::WithheldText(DownloadBatch::CookiesSent::WithheldOld) + "\n"),
-                 qPrintable(Console()));
+        QVERIFY2(
+            Console().endsWith(CookiePolicy::WithheldText(CookiePolicy::Sent::WithheldOld) + "\n"),
+            qPrintable(Console()));
         const QString last = MenuItems("MenuItem12").last();
         QVERIFY2(last.startsWith("Cookies need yt-dlp 2023.07.06 or later"), qPrintable(last));
     }
@@ -1218,7 +1217,10 @@ private slots:
                                  "SECRETVALUE\\n\nexit:1"));
         RunBatch(QStringLiteral("https://youtu.be/ok\nhttps://youtu.be/bad\n"));
 
+        // Put together while the window goes on.
+        QSignalSpy shownSpy(m_form.get(), &TForm1::ReportShown);
         Child<QAction>("MenuItem20")->trigger();
+        QVERIFY(shownSpy.wait(10000));
         const QString report = QGuiApplication::clipboard()->text();
         auto* shown = m_form->findChild<QPlainTextEdit*>("report");
         QVERIFY(shown && shown->isVisible());

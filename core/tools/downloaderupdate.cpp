@@ -1,6 +1,6 @@
 #include "downloaderupdate.h"
 
-#include "downloadbatch.h"
+#include "errorline.h"
 #include "tprocessex.h"
 
 #include <QFile>
@@ -25,7 +25,7 @@ DownloaderUpdate::DownloaderUpdate(QString downloader, QObject* parent)
     });
     m_runner->SetOnFailure([this](TProcessEx& runner) {
         if (!runner.Interrupted())
-            emit RunFailed(DownloadBatch::ErrorLine(runner.FailureText()));
+            emit RunFailed(ErrorLine::For(runner.FailureText()));
     });
 }
 

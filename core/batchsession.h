@@ -1,0 +1,70 @@
+#pragma once
+
+#include "batchjournal.h"
+#include "copyhold.h"
+#include "downloadbatch.h"
+#include "programidentity.h"
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class DownloadsModel;
+
+// One press of Start Download, as long as it lasts, with what goes with it: the batch, its journal,
+// its rows in the Downloads list and the hold on the copies of Quorvane's own tools it runs. It
+// keeps the rules of how a batch ends when Quorvane goes: a stop of the person's offers nothing
+// again; quitting, a signal or the session's end keep the journal for the next start.
+class BatchSession : public QObject {
+    Q_OBJECT
+public:
+    // The downloader a batch runs and what it gets besides, as the tools keeper knows them.
+    struct Tools {
+        QString downloader;
+        QStringList searchPath; // before PATH (Quorvane's own Deno and ffmpeg)
+        QString jsRuntimes;     // for --js-runtimes; empty: nothing
+        QDate release;          // of the downloader, when `releaseOf` answered it
+        ProgramIdentity releaseOf;
+        bool own = false;  // the downloader is Quorvane's own copy, as recorded
+        QString toolsRoot; // where Quorvane's own copies are, which the batch holds
+    };
+
+    explicit BatchSession(DownloadsModel& downloads, QObject* parent = nullptr);
+    ~BatchSession() override;
+
+    // Starts a batch of the lines; the window hears it before it runs its first step. None while
+    // one runs.
+    DownloadBatch* Start(const QStringList& lines, const Tools& tools,
+                         DownloadBatch::ChoicesSource choices);
+    DownloadBatch* Batch() const { return m_batch.get(); }
+    bool Running() const { return m_batch != nullptr; }
+    // The person's stop: the batch stops, and nothing of it is offered at the next start.
+    void Stop();
+    // Quorvane goes (Exit answered yes, a signal): the batch stops, and its journal stays.
+    void Quit();
+    // The session ends (log-out, shut-down): the journal is on the disk now and stays, whatever
+    // comes next, also should the batch go on.
+    void SessionEnding();
+    // The valid addresses of the last batch that were not downloaded, in order.
+    QStringList NotDownloaded() const { return m_notDownloaded; }
+
+    // Lets the Downloads list follow the batch's entries.
+    static void Show(DownloadBatch& batch, DownloadsModel& downloads);
+
+signals:
+    // The batch has started; its signals may be heard now.
+    void Started(DownloadBatch& batch);
+    // The batch has ended (its summary is whole); it goes once this returns.
+    void Ended(DownloadBatch& batch);
+
+private:
+    void BatchFinished();
+
+    DownloadsModel& m_downloads;
+    std::unique_ptr<DownloadBatch> m_batch;
+    std::unique_ptr<CopyHold> m_hold;
+    BatchJournal m_journal;
+    QStringList m_notDownloaded;
+};

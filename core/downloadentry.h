@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where an address of a batch stands.
+enum class DownloadState {
+    Waiting,
+    Downloading,
+    Downloaded,
+    Failed,
+    Stopped,
+    NotStarted,
+    Incorrect,
+    Listed, // a playlist whose videos follow it as addresses of their own
+};
+
+// One line of a batch that is not empty, and all that is known of it: what the batch, the
+// Downloads list and the journal share.
+struct DownloadEntry {
+    QString address;
+    DownloadState state = DownloadState::Waiting;
+    int percent = 0;   // while downloading
+    QString choice;    // the kind and quality it was downloaded with, and the options that change
+                       // what lands, once reached
+    QString folder;    // the target folder it was downloaded into, once reached
+    QString title;     // once the downloader has said it
+    QString reason;    // why it failed, with what to do for a well-known cause
+    QStringList files; // the files it gave, once downloaded
+    qint64 size = 0;   // of those files
+    QString log;       // its whole output
+    int videos = 0;    // of a playlist, once listed
+    // For a failed address: the downloader it ran, then its exact arguments. One list, since a
+    // batch of thousands keeps an entry for each address, twice (in the batch and in the
+    // Downloads list).
+    QStringList command;
+};
