@@ -1,6 +1,8 @@
 #include "batchsession.h"
 
+#include "downloadlogs.h"
 #include "downloadsmodel.h"
+#include "privatefolder.h"
 
 #include <QFileInfo>
 
@@ -46,6 +48,14 @@ DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
     emit Started(batch);
     batch.Start();
     return &batch;
+}
+
+BatchJournal::Recovered BatchSession::LookBack() {
+    DownloadLogs::Prune();
+    PrivateFolder::Sweep();
+    const BatchJournal::Recovered recovered = BatchJournal::Recover();
+    m_downloads.AddRecovered(recovered.addresses);
+    return recovered;
 }
 
 void BatchSession::Stop() {

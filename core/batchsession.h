@@ -50,6 +50,10 @@ public:
     // The valid addresses of the last batch that were not downloaded, in order.
     QStringList NotDownloaded() const { return m_notDownloaded; }
 
+    // At start: removes logs too old to keep and the private files of a Quorvane that was killed,
+    // and takes what batches cut short last time left, which come into the Downloads list.
+    BatchJournal::Recovered LookBack();
+
     // Lets the Downloads list follow the batch's entries.
     static void Show(DownloadBatch& batch, DownloadsModel& downloads);
 

@@ -2,10 +2,13 @@
 
 #include "cookielinemask.h"
 #include "homefolder.h"
+#include "quorvane_build.h"
+#include "testhooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <algorithm>
 
@@ -90,6 +93,18 @@ QString DiagnosticReport::LogTail(const QString& path, int lines) {
         shown.removeLast();
     return CookieLineMask::Masked(
         shown.mid(qMax<qsizetype>(0, shown.size() - lines)).join(QLatin1Char('\n')));
+}
+
+DiagnosticReport DiagnosticReport::OfThisQuorvane() {
+    DiagnosticReport report;
+    report.quorvane = QStringLiteral(QUORVANE_VERSION_TEXT);
+    report.testHooks = TestHooks::Enabled();
+    report.system = QSysInfo::prettyProductName() + QStringLiteral(", ") + QSysInfo::kernelType() +
+                    QLatin1Char(' ') + QSysInfo::kernelVersion() + QStringLiteral(", ") +
+                    QSysInfo::currentCpuArchitecture();
+    report.qt = QString::fromLatin1(qVersion()) + QStringLiteral(" (built with ") +
+                QStringLiteral(QT_VERSION_STR) + QLatin1Char(')');
+    return report;
 }
 
 QString DiagnosticReport::Text() const {

@@ -45,6 +45,9 @@ public:
     QList<QPair<QString, QString>> options; // name, value
     QList<Failure> failures;
 
+    // A report with this Quorvane, its system and Qt filled in.
+    static DiagnosticReport OfThisQuorvane();
+
     QString Text() const;
 
     // The text with the home folder written as "~", wherever a path begins with it, however the

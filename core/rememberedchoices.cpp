@@ -1,7 +1,7 @@
 #include "rememberedchoices.h"
 
-#include "browserprofiles.h"
 #include "batchchoices.h"
+#include "browserprofiles.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
 

@@ -182,6 +182,20 @@ bool DownloadOptions::UserConfig() const {
     return m_userConfig.isChecked();
 }
 
+void DownloadOptions::Apply(BatchChoices& choices) const {
+    choices.cookiesFromBrowser = m_browser;
+    choices.cookiesFile = m_file;
+    choices.pauseSeconds = m_pause;
+    // With a pause between downloads, the requests of one download are spaced too.
+    choices.sleepRequests = m_pause > 0 ? 1 : 0;
+    choices.limitMegabytes = m_limit;
+    choices.subtitles = SubtitleChoice::Languages(m_subtitles, QLocale().name());
+    choices.automaticSubtitles = AutomaticSubtitles();
+    choices.tags = Tags();
+    choices.otherSites = OtherSites();
+    choices.userConfig = UserConfig();
+}
+
 QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
     QList<QPair<QString, QString>> lines;
     QString cookies = QStringLiteral("none");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchchoices.h"
 #include "cookiepolicy.h"
 #include "rememberedchoices.h"
 
@@ -62,6 +63,8 @@ public:
     // sent; empty when none are chosen.
     QString CookiesLine(CookiePolicy::Sent sent) const;
 
+    // Puts the choices of the menu into a batch's choices.
+    void Apply(BatchChoices& choices) const;
     // The choices for the diagnostic report, by their meaning in English: name, value.
     QList<QPair<QString, QString>> ReportLines() const;
 

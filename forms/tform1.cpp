@@ -2,22 +2,18 @@
 
 #include "addressintake.h"
 #include "addresslist.h"
+#include "batchview.h"
 #include "cookiesfile.h"
 #include "desktopnotifier.h"
-#include "diagnosticreport.h"
-#include "downloadlogs.h"
 #include "downloadoptions.h"
 #include "downloadsmodel.h"
 #include "downloadswindow.h"
 #include "fitfont.h"
 #include "keptchoices.h"
-#include "privatefolder.h"
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
 #include "reportwindow.h"
 #include "siteaddresses.h"
-#include "subtitlechoice.h"
-#include "testhooks.h"
 #include "tform2.h"
 #include "ui_tform1.h"
 
@@ -29,21 +25,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QStyleHints>
-#include <QStyleOptionButton>
-#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
 
-const QString Title = QStringLiteral("Quorvane");
 // The downloader is asked for its version a moment after the window is up: starting a process
 // must not hold up the window's first paint.
 constexpr int CheckDelayMs = 200;
@@ -53,30 +44,6 @@ QFont FontA() {
     return DesignedFont(QStringLiteral("Segoe UI"), 16);
 }
 
-// The window's name. A build with the test hooks, which the environment may point at another
-// release server, says so.
-QString WindowName() {
-    return TestHooks::Enabled()
-               ? QCoreApplication::translate("TForm1", "%1 (test build)").arg(Title)
-               : Title;
-}
-
-// A caption as it shows, without the marker of its mnemonic.
-QString Visible(const QString& caption) {
-    return QString(caption).remove(QLatin1Char('&'));
-}
-
-// A button's caption in a font small enough to show it whole in the button's fixed width.
-void FitCaption(QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QStyle* style = button->style();
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
-                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
-    button->setFont(
-        FitFont(QApplication::font(button), Visible(button->text()), button->width() - margins, 8));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -84,7 +51,7 @@ TForm1::TForm1(QWidget* parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_keeper(DefaultDownloader()) {
     ui->setupUi(this);
-    setWindowTitle(WindowName());
+    setWindowTitle(BatchView::WindowName());
     m_console = std::make_unique<ConsoleWriter>(*ui->memconsole);
     m_progress = std::make_unique<ProgressView>(*ui->ProgressBar1);
     ui->save_as->setItemData(0, QStringLiteral("video"));
@@ -94,22 +61,12 @@ TForm1::TForm1(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     // The three captions in font A share one size: the largest at which each fits.
-    QFont captions = FontA();
-    for (const QLabel* label : {ui->Label1, ui->Label3, ui->Label4}) {
-        captions.setPixelSize(
-            qMin(captions.pixelSize(),
-                 FitFont(FontA(), Visible(label->text()), label->width()).pixelSize()));
-    }
-    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        label->setFont(captions);
+    FitCaptionsTogether({ui->Label1, ui->Label3, ui->Label4}, FontA());
     // The designed widths suit the designed face and English; let the caption show whole in
     // any other, up to the list's width, and smaller beyond it.
-    const int listWidth = ui->amemo->width();
-    ui->Label2->setFont(FitFont(ui->Label2->font(), Visible(ui->Label2->text()), listWidth));
-    ui->Label2->resize(qBound(ui->Label2->width(), ui->Label2->sizeHint().width(), listWidth),
-                       ui->Label2->height());
+    FitCaptionWithin(*ui->Label2, ui->amemo->width());
     for (QPushButton* button : {ui->startdown, ui->Button1, ui->Button2, ui->Button3})
-        FitCaption(button);
+        FitCaption(*button);
     ui->centralwidget->setFixedSize(594, 568);
     setFixedSize(594, 568 + menuBar()->sizeHint().height());
 
@@ -147,6 +104,8 @@ TForm1::TForm1(QWidget* parent)
     connect(m_intake, &AddressIntake::Line, this, &TForm1::ShowLine);
     m_downloads = new DownloadsModel(this);
     m_session = new BatchSession(*m_downloads, this);
+    m_view = new BatchView(
+        {*this, *m_console, *m_progress, m_busy, *m_options, *m_intake, *m_session}, this);
     connect(m_session, &BatchSession::Started, this, &TForm1::Hear);
     connect(m_session, &BatchSession::Ended, this, &TForm1::BatchEnded);
     connect(&m_keeper, &ToolsKeeper::Line, this, &TForm1::ShowLine);
@@ -283,14 +242,7 @@ void TForm1::MenuItem5Click() {
 }
 
 void TForm1::MenuItem20Click() {
-    DiagnosticReport report;
-    report.quorvane = QStringLiteral(QUORVANE_VERSION_TEXT);
-    report.testHooks = TestHooks::Enabled();
-    report.system = QSysInfo::prettyProductName() + QStringLiteral(", ") + QSysInfo::kernelType() +
-                    QLatin1Char(' ') + QSysInfo::kernelVersion() + QStringLiteral(", ") +
-                    QSysInfo::currentCpuArchitecture();
-    report.qt = QString::fromLatin1(qVersion()) + QStringLiteral(" (built with ") +
-                QStringLiteral(QT_VERSION_STR) + QLatin1Char(')');
+    DiagnosticReport report = DiagnosticReport::OfThisQuorvane();
     QList<DiagnosticReport::Question> questions;
     m_keeper.FillReport(report, questions);
     // By their meaning, in English, whatever the window's language.
@@ -349,17 +301,7 @@ BatchChoices TForm1::CurrentChoices() {
     choices.format = option.format;
     choices.level = option.level;
     choices.folder = ui->folder_name->text();
-    choices.cookiesFromBrowser = m_options->CookiesFromBrowser();
-    choices.cookiesFile = m_options->CookiesFile();
-    choices.pauseSeconds = m_options->PauseSeconds();
-    // With a pause between downloads, the requests of one download are spaced too.
-    choices.sleepRequests = choices.pauseSeconds > 0 ? 1 : 0;
-    choices.limitMegabytes = m_options->LimitMegabytes();
-    choices.subtitles = SubtitleChoice::Languages(m_options->Subtitles(), QLocale().name());
-    choices.automaticSubtitles = m_options->AutomaticSubtitles();
-    choices.tags = m_options->Tags();
-    choices.otherSites = m_options->OtherSites();
-    choices.userConfig = m_options->UserConfig();
+    m_options->Apply(choices);
     return choices;
 }
 
@@ -369,7 +311,7 @@ void TForm1::StartBatch(const QStringList& lines) {
     if (m_options->CookiesOffered() && !m_options->CookiesFile().isEmpty()) {
         const CookiesFile cookies = CookiesFile::Check(m_options->CookiesFile());
         if (!cookies.Usable()) {
-            QMessageBox::warning(this, Title,
+            QMessageBox::warning(this, BatchView::Title,
                                  cookies.Message() + QStringLiteral("\n\n") +
                                      tr("Choose another under Options > Cookies from, or None."));
             return;
@@ -382,106 +324,9 @@ void TForm1::StartBatch(const QStringList& lines) {
 }
 
 void TForm1::Hear(DownloadBatch& batch) {
-    DownloadBatch* heard = &batch;
-    connect(heard, &DownloadBatch::Output, this, &TForm1::ShowOutput);
-    connect(heard, &DownloadBatch::RunFailed, this, &TForm1::ShowLine);
-    connect(heard, &DownloadBatch::Note, this, &TForm1::ShowLine);
-    connect(heard, &DownloadBatch::InvalidLine, this,
-            [this, heard](const QString& line) { ShowInvalidLine(*heard, line); });
-    connect(heard, &DownloadBatch::DownloadStarting, this,
-            [this](int number, const QString&) { DownloadStarting(number); });
-    connect(heard, &DownloadBatch::Progress, this,
-            [this](int percent) { m_progress->Show(percent); });
-    connect(heard, &DownloadBatch::DownloadEnded, this, [this](bool success) {
-        m_busy.Stop();
-        m_progress->Finish(success);
-    });
-    connect(heard, &DownloadBatch::Pausing, this, &TForm1::Pausing);
-    connect(heard, &DownloadBatch::ListingStarting, this, &TForm1::ListingStarting);
-    m_playlistVideos = 0;
-    connect(heard, &DownloadBatch::Listed, this, [this](const QString& title, int videos) {
-        m_playlistLine = tr("Playlist \"%1\": %Ln videos", nullptr, videos).arg(title);
-        m_playlistVideos = videos;
-        m_console->AppendLine(m_playlistLine);
-    });
-    connect(heard, &DownloadBatch::LargePlaylistListed, this,
-            [this, heard](const QString& title, int videos) {
-                AskLargePlaylist(*heard, title, videos);
-            });
-    connect(heard, &DownloadBatch::AskingDownloader, this, [this] {
-        setWindowTitle(tr("%1 \u2014 asking the downloader").arg(WindowName()));
-        m_console->AppendLine(
-            tr("Asking the downloader which version it is before it gets cookies: "
-               "only yt-dlp %1 or later keeps them to their own site.")
-                .arg(CookiePolicy::SafeSince.toString(u"yyyy.MM.dd")));
-    });
-    connect(heard, &DownloadBatch::DownloaderAsked, &m_keeper, &ToolsKeeper::Learn);
+    m_view->Hear(batch);
+    connect(&batch, &DownloadBatch::DownloaderAsked, &m_keeper, &ToolsKeeper::Learn);
     SetBusy(true);
-}
-
-void TForm1::ShowInvalidLine(DownloadBatch& batch, const QString& line) {
-    m_intake->NoteOtherSites({line});
-    // Opened rather than run in a loop of its own: the batch goes on when it is closed, and
-    // nothing waits under it.
-    auto* box = new QMessageBox(QMessageBox::Information, Title, tr("incorrect url ") + line,
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    connect(box, &QMessageBox::finished, &batch, &DownloadBatch::Continue);
-    box->show();
-}
-
-void TForm1::ListingStarting() {
-    setWindowTitle(tr("%1 \u2014 listing a playlist").arg(WindowName()));
-    m_console->Clear();
-    m_progress->Start();
-    m_busy.Start();
-}
-
-void TForm1::AskLargePlaylist(DownloadBatch& batch, const QString& title, int videos) {
-    // Like the question of a line that is no address: opened, not run, and answered through the
-    // batch. Cancel stops the batch, as Stop would.
-    auto* box =
-        new QMessageBox(QMessageBox::Question, Title,
-                        tr("Download all %Ln videos of \"%1\"?", nullptr, videos).arg(title),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box->setDefaultButton(QMessageBox::Yes);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    connect(box, &QMessageBox::finished, &batch, [this, box, batch = &batch] {
-        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
-        if (answer == QMessageBox::Yes || answer == QMessageBox::No)
-            batch->DownloadAll(answer == QMessageBox::Yes);
-        else if (batch->Running())
-            StopBatch();
-    });
-    // A batch stopped otherwise (Quorvane quits) takes its question with it.
-    connect(&batch, &DownloadBatch::Finished, box, &QWidget::close);
-    box->show();
-}
-
-void TForm1::DownloadStarting(int number) {
-    const DownloadBatch* batch = m_session->Batch();
-    setWindowTitle(tr("%1 \u2014 %2 of %3").arg(WindowName()).arg(number).arg(batch->Total()));
-    m_console->Clear();
-    // The videos of a playlist follow its listing one after another: each says where it is from.
-    if (m_playlistVideos > 0) {
-        --m_playlistVideos;
-        m_console->AppendLine(m_playlistLine);
-    }
-    // Which cookies the download gets, if any: no one is left guessing which source counts.
-    const QString cookies = m_options->CookiesLine(batch->Cookies());
-    if (!cookies.isEmpty())
-        m_console->AppendLine(cookies);
-    m_progress->Start();
-    m_busy.Start();
-}
-
-void TForm1::Pausing(int seconds) {
-    setWindowTitle(tr("%1 \u2014 waiting %n s", nullptr, seconds).arg(WindowName()));
-    m_console->AppendLine(tr("Waiting %n seconds before the next download (Options > Pause "
-                             "between downloads).",
-                             nullptr, seconds));
 }
 
 void TForm1::ShowOutput(const QString& text) {
@@ -500,13 +345,7 @@ void TForm1::StopBatch() {
 }
 
 void TForm1::BatchEnded(DownloadBatch& batch) {
-    if (batch.Stopped())
-        m_console->AppendLine(tr("Stopped."));
-    // The console holds the last address only; the summary keeps the earlier failures in view.
-    QStringList summary = batch.Summary();
-    const QString done = summary.constFirst();
-    if (batch.Total() > 0)
-        m_console->AppendLines(std::move(summary));
+    const QString done = m_view->Ended(batch);
     // A batch that ends out of sight says so on the desktop.
     if (OutOfSight()) {
         const int failed = batch.Total() - batch.Downloaded();
@@ -532,9 +371,9 @@ bool TForm1::OutOfSight() const {
 
 void TForm1::SetBusy(bool running) {
     ui->startdown->setText(running ? tr("&Stop") : tr("&Start Download"));
-    FitCaption(ui->startdown);
+    FitCaption(*ui->startdown);
     if (!running)
-        setWindowTitle(WindowName());
+        setWindowTitle(BatchView::WindowName());
     EnableCommands();
 }
 
@@ -574,16 +413,13 @@ void TForm1::DownloadAgain(const QStringList& addresses) {
 }
 
 void TForm1::LookBack() {
-    DownloadLogs::Prune();
-    PrivateFolder::Sweep();
-    const BatchJournal::Recovered recovered = BatchJournal::Recover();
+    const BatchJournal::Recovered recovered = m_session->LookBack();
     for (const QString& journal : recovered.unreadable)
         m_console->AppendLine(tr("A journal of an earlier batch could not be read and was set "
                                  "aside: %1")
                                   .arg(journal));
     if (recovered.addresses.isEmpty())
         return;
-    m_downloads->AddRecovered(recovered.addresses);
     ui->MenuItem11->setEnabled(true);
     m_console->AppendLine(tr("Quorvane ended last time before these addresses were downloaded: "
                              "%1. Downloads > Put back unfinished addresses adds them to the list.")
@@ -692,9 +528,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     // The batch goes on while the question is open.
-    const auto answer =
-        QMessageBox::question(this, Title, tr("A download is running. Stop it and exit?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::question(this, BatchView::Title,
+                                              tr("A download is running. Stop it and exit?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_quitRequested = true;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class AddressIntake;
+class BatchView;
 class DesktopNotifier;
 class DownloadOptions;
 class DownloadsModel;
@@ -108,13 +109,8 @@ protected:
 private:
     BatchChoices CurrentChoices();
     void StartBatch(const QStringList& lines);
-    // The window hears the batch that has started.
+    // The window shows the batch that has started.
     void Hear(DownloadBatch& batch);
-    void ShowInvalidLine(DownloadBatch& batch, const QString& line);
-    void ListingStarting();
-    void AskLargePlaylist(DownloadBatch& batch, const QString& title, int videos);
-    void DownloadStarting(int number);
-    void Pausing(int seconds);
     void BatchEnded(DownloadBatch& batch);
     // A batch or an update runs: the button reads "Stop".
     void SetBusy(bool running);
@@ -151,6 +147,7 @@ private:
     BatchSession* m_session = nullptr;
     ReportCollector m_report;
     AddressIntake* m_intake = nullptr;
+    BatchView* m_view = nullptr;
     bool m_offerPutOff = false; // "Not now"
     DownloadsWindow* m_downloadsWindow = nullptr;
     DownloadOptions* m_options = nullptr;
@@ -160,10 +157,6 @@ private:
     QPointer<TForm2> m_about;
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
-    // The line that heads the console of each video of the playlist listed last, and how many of
-    // its videos are still to start.
-    QString m_playlistLine;
-    int m_playlistVideos = 0;
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked
 };
