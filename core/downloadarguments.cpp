@@ -159,6 +159,16 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
     return arguments;
 }
 
+DownloadArguments::Plan DownloadArguments::For(const Request& request, QDate release,
+                                               bool listing) {
+    Plan plan;
+    plan.arguments = listing ? Listing(request, release) : Build(request, release);
+    if (!listing)
+        plan.leftOut = LeftOut(request, release);
+    plan.workingDirectory = WorkingDirectory(request.folder);
+    return plan;
+}
+
 QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& request, QDate release) {
     QList<Option> left;
     for (Option option : {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags}) {

@@ -52,13 +52,25 @@ public:
 
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"
 
+    // The options a person may add, as far as one can be left out for an old downloader.
+    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover };
+
+    // What one run of the downloader is given, asked for once: its arguments, the options the
+    // downloader is left without (too old for them, or lacking mutagen), and the folder it runs
+    // in (empty: where Quorvane runs; see WorkingDirectory()).
+    struct Plan {
+        QStringList arguments;
+        QList<Option> leftOut;
+        QString workingDirectory;
+    };
+    // A download of the request's address, or with `listing` its listing as a playlist.
+    static Plan For(const Request& request, QDate release, bool listing = false);
+
     // `release`: the downloader's release date (its version); an option it is too old to know is
     // left out. An invalid date (a version that is not known) counts as current, so that an
     // option the downloader lacks fails loudly rather than silently; cookies alone go only to a
     // release known to keep them (CookiePolicy).
     static QStringList Build(const Request& request, QDate release = {});
-    // The options a person may add, as far as one can be left out for an old downloader.
-    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover };
     // Those the request asks for that a downloader of that release does not know (or, for the
     // cover of an opus file, cannot do without mutagen), and that Build therefore leaves out.
     static QList<Option> LeftOut(const Request& request, QDate release);

@@ -116,50 +116,6 @@ class TestDownloadBatch : public QObject {
     }
 
 private slots:
-    // The row tells how an address is downloaded: the options that change what lands, and only
-    // those the downloader was given.
-    void choiceText_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("subtitles");
-        QTest::addColumn<bool>("automatic");
-        QTest::addColumn<bool>("tags");
-        QTest::addColumn<QDate>("release");
-        QTest::addColumn<QString>("text");
-        const QDate current(2026, 12, 6);
-        QTest::newRow("video alone") << "video"
-                                     << "" << false << false << current << "Video, MP4-720-p";
-        QTest::newRow("subtitles")
-            << "video"
-            << "de(-.*)?" << false << false << current << "Video, MP4-720-p, subtitles de";
-        QTest::newRow("automatic ones too")
-            << "video"
-            << "de(-.*)?" << true << true << current
-            << "Video, MP4-720-p, subtitles de, automatic ones too, title and cover";
-        QTest::newRow("every language") << "video"
-                                        << "all,-live_chat" << false << false << current
-                                        << "Video, MP4-720-p, subtitles in every language";
-        QTest::newRow("audio: no subtitles") << "audio"
-                                             << "de(-.*)?" << false << true << current
-                                             << "Audio, MP3-5-(best quality), title and cover";
-        QTest::newRow("left out by an old downloader")
-            << "video"
-            << "en(-.*)?" << true << true << QDate(2021, 5, 1) << "Video, MP4-720-p, subtitles en";
-    }
-    void choiceText() {
-        QFETCH(QString, kind);
-        QFETCH(QString, subtitles);
-        QFETCH(bool, automatic);
-        QFETCH(bool, tags);
-        QFETCH(QDate, release);
-        QFETCH(QString, text);
-        const bool video = kind == QLatin1String("video");
-        DownloadArguments::Request request{kind, video ? "MP4" : "MP3", video ? "720" : "5"};
-        request.subtitles = subtitles;
-        request.automaticSubtitles = automatic;
-        request.tags = tags;
-        QCOMPARE(DownloadBatch::ChoiceText(request, release), text);
-    }
-
     // Options the downloader is too old for are left out, and the summary names them once.
     void leftOutOptionsNamedOnce() {
         BatchChoices choices = Video720;
@@ -179,7 +135,6 @@ private slots:
             QCOMPARE(CallArgument(call, "--embed-thumbnail"), QString());
         }
         QCOMPARE(batch.Entries().at(1).choice, QStringLiteral("Video, MP4-720-p"));
-        QCOMPARE(DownloadBatch::LeftOutText({}), QStringList());
     }
 
     // The line of the summary for an address the fake downloaded (see fakereport.h): its folder

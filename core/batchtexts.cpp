@@ -1,0 +1,111 @@
+#include "batchtexts.h"
+
+#include "qualitycatalogue.h"
+#include "subtitlechoice.h"
+
+QString BatchTexts::Choice(const DownloadArguments::Request& request,
+                           const QList<DownloadArguments::Option>& leftOut) {
+    const bool audio = request.kind == QLatin1String("audio");
+    QStringList parts{audio ? tr("Audio") : tr("Video")};
+    const qsizetype option =
+        QualityCatalogue::Find(request.kind, request.format + QLatin1Char('-') + request.level);
+    if (option >= 0)
+        parts << QualityCatalogue::All().at(option).Label();
+    const auto given = [&](DownloadArguments::Option option) { return !leftOut.contains(option); };
+    if (!audio && !request.subtitles.isEmpty() && given(DownloadArguments::Option::Subtitles)) {
+        const QString language = SubtitleChoice::Shown(request.subtitles);
+        const bool automatic =
+            request.automaticSubtitles && given(DownloadArguments::Option::AutomaticSubtitles);
+        if (language.isEmpty())
+            parts << tr("subtitles in every language");
+        else if (automatic)
+            parts << tr("subtitles %1, automatic ones too").arg(language);
+        else
+            parts << tr("subtitles %1").arg(language);
+    }
+    if (request.tags && given(DownloadArguments::Option::Tags))
+        parts << (given(DownloadArguments::Option::OpusCover) ? tr("title and cover")
+                                                              : tr("title, no cover"));
+    return parts.join(QStringLiteral(", "));
+}
+
+QStringList BatchTexts::LeftOut(const QList<DownloadArguments::Option>& options) {
+    QStringList lines;
+    QStringList names;
+    for (DownloadArguments::Option option : options) {
+        switch (option) {
+        case DownloadArguments::Option::Subtitles:
+            names << tr("Options > Subtitles");
+            break;
+        case DownloadArguments::Option::AutomaticSubtitles:
+            names << tr("Subtitles > Also automatic ones");
+            break;
+        case DownloadArguments::Option::Tags:
+            names << tr("Options > Title, artist and cover in the file");
+            break;
+        case DownloadArguments::Option::OpusCover:
+            lines << tr("Opus files got their title and artist but no cover: the downloader's "
+                        "Python lacks mutagen. Install python3-mutagen.");
+            break;
+        }
+    }
+    if (!names.isEmpty())
+        lines.prepend(tr("Left out, as this yt-dlp is too old for it: %1. About > Update "
+                         "downloader brings a current one.")
+                          .arg(names.join(QStringLiteral("; "))));
+    return lines;
+}
+
+QString BatchTexts::Done(int downloaded, int total) {
+    return tr("Done: %1 of %2 downloaded").arg(downloaded).arg(total);
+}
+
+QString BatchTexts::Stopped() {
+    return tr("stopped");
+}
+
+QString BatchTexts::NotStarted() {
+    return tr("not started");
+}
+
+QString BatchTexts::NotWanted(int videos) {
+    return tr("not started: its %Ln videos were not wanted", nullptr, videos);
+}
+
+QString BatchTexts::CouldNotStart(const QString& unusable) {
+    if (unusable.isEmpty())
+        return tr("could not start");
+    return tr("could not start: %1").arg(unusable);
+}
+
+QString BatchTexts::ExitStatus(int code) {
+    return tr("exit status %1").arg(code);
+}
+
+QString BatchTexts::NoFileNamed() {
+    return tr("the downloader ended without an error, but named no file it made");
+}
+
+QString BatchTexts::FileMissing(const QString& file) {
+    return tr("the downloader ended without an error, but %1 is not there").arg(file);
+}
+
+QString BatchTexts::NoVideosListed() {
+    return tr("the downloader listed no videos");
+}
+
+QString BatchTexts::NoCookieCopy(const QString& folder) {
+    return tr("a private copy of the cookies file could not be made in %1").arg(folder);
+}
+
+QString BatchTexts::NotListed(const QString& address) {
+    return tr("%1 could not be listed; its videos are left out.").arg(address);
+}
+
+QString BatchTexts::Unreadable(int entries) {
+    return tr("%1 of the listing's entries could not be read.").arg(entries);
+}
+
+QString BatchTexts::TooDeep(int depth) {
+    return tr("Playlists nested more than %1 deep are left out.").arg(depth);
+}

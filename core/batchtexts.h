@@ -1,0 +1,38 @@
+#pragma once
+
+#include "downloadarguments.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a batch says of its addresses: how each is downloaded, why one failed, was stopped or not
+// started, what was left out, and its summary's first line.
+class BatchTexts {
+    Q_DECLARE_TR_FUNCTIONS(DownloadBatch)
+
+public:
+    // What the row shows of how an address is downloaded: the kind, the quality, and the options
+    // given that change what lands (`leftOut`: those the downloader does not get).
+    static QString Choice(const DownloadArguments::Request& request,
+                          const QList<DownloadArguments::Option>& leftOut);
+    // Which options the downloader was too old for (or could not do), with what to do; no line
+    // when none.
+    static QStringList LeftOut(const QList<DownloadArguments::Option>& options);
+    static QString Done(int downloaded, int total);
+    static QString Stopped();
+    static QString NotStarted();
+    static QString NotWanted(int videos);
+    // Why it could not start; `unusable` says why the downloader cannot, when that is known.
+    static QString CouldNotStart(const QString& unusable = {});
+    static QString ExitStatus(int code);
+    static QString NoFileNamed();
+    static QString FileMissing(const QString& file);
+    static QString NoVideosListed();
+    static QString NoCookieCopy(const QString& folder);
+    static QString NotListed(const QString& address);
+    static QString Unreadable(int entries);
+    static QString TooDeep(int depth);
+};
