@@ -18,10 +18,15 @@ constexpr int ReportPollMs = 500;
 
 AddressRun::AddressRun(Setup setup, QObject* parent)
     : QObject(parent)
-    , m_setup(std::move(setup)) {
+    , m_setup(std::move(setup))
+    , m_plan(DownloadArguments::For(m_setup.request, m_setup.release, m_setup.listing)) {
     m_reportPoll.setInterval(ReportPollMs);
     connect(&m_reportPoll, &QTimer::timeout, this, &AddressRun::ReadReport);
+}
+
+QString AddressRun::OpenLog() {
     m_log.Open(m_setup.request.address);
+    return m_log.Path();
 }
 
 AddressRun::~AddressRun() = default;
@@ -31,12 +36,11 @@ bool AddressRun::Running() const {
 }
 
 void AddressRun::Start() {
-    const QString& address = m_setup.request.address;
     if (m_setup.listing)
-        m_listedLists.insert(address);
+        m_listedLists.insert(m_setup.request.address);
     if (!m_setup.request.reportFile.isEmpty())
         QFile::remove(m_setup.request.reportFile);
-    Launch(address);
+    Launch(m_plan);
 }
 
 void AddressRun::Stop() {
@@ -44,11 +48,7 @@ void AddressRun::Stop() {
         m_runner->Stop(); // Ended follows from RunEnded
 }
 
-void AddressRun::Launch(const QString& address) {
-    DownloadArguments::Request request = m_setup.request;
-    request.address = address;
-    const DownloadArguments::Plan plan =
-        DownloadArguments::For(request, m_setup.release, m_setup.listing);
+void AddressRun::Launch(const DownloadArguments::Plan& plan) {
     if (m_command.isEmpty())
         m_command = QStringList{m_setup.downloader} + plan.arguments;
     m_runner = std::make_unique<TProcessEx>();
@@ -195,7 +195,9 @@ void AddressRun::EndListing(int code, bool interrupted) {
         m_depth = next.depth;
         m_nestedAddress = next.address;
         m_listed.Continue();
-        Launch(next.address);
+        DownloadArguments::Request request = m_setup.request;
+        request.address = next.address;
+        Launch(DownloadArguments::For(request, m_setup.release, true));
         return;
     }
     // Whoever hears of the address's end may read its log: it is whole by then.

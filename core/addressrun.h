@@ -59,13 +59,15 @@ public:
     explicit AddressRun(Setup setup, QObject* parent = nullptr);
     ~AddressRun() override;
 
+    // What the run's downloader is given, asked for once as the run is made.
+    const DownloadArguments::Plan& Plan() const { return m_plan; }
+    // Opens the address's log; returns its path.
+    QString OpenLog();
     // Starts the downloader.
     void Start();
     // Ends the downloader and all it started; Ended() follows.
     void Stop();
     bool Running() const;
-    // The address's log, opened as the run is made.
-    QString LogPath() const { return m_log.Path(); }
     bool Listing() const { return m_setup.listing; }
     const Result& Outcome() const { return m_result; }
 
@@ -82,8 +84,9 @@ signals:
     void Ended();
 
 private:
-    // Runs the downloader for the address (the run's own, or a list found in its listing).
-    void Launch(const QString& address);
+    // Runs the downloader as the plan says, for the address (the run's own, or a list found in
+    // its listing).
+    void Launch(const DownloadArguments::Plan& plan);
     void Read(const QString& chunk);
     // Of a listing's output, what is not its own lines (all of it at the end); other output as
     // it is.
@@ -101,6 +104,7 @@ private:
     void End();
 
     const Setup m_setup;
+    const DownloadArguments::Plan m_plan;
     std::unique_ptr<TProcessEx> m_runner;
     QStringList m_command; // the downloader and the arguments of its first run
     QString m_workingDirectory;

@@ -162,11 +162,43 @@ bool DownloadBatch::Pause(const Choices& choices) {
 
 void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
     m_entry = m_plan.Reached();
+    DownloadEntry& entry = m_plan.Entry(m_entry);
     // A playlist's videos are listed first; a video of one is never a playlist itself.
     const bool listing = !m_plan.FromQueue() && PlaylistAddress::ListsVideos(address);
-    const QDate release = m_gate.Release();
-    const QList<DownloadArguments::Option> leftOut = DownloadArguments::LeftOut(choices, release);
-    DownloadEntry& entry = m_plan.Entry(m_entry);
+    m_cookiesSent = m_gate.CookiesFor(choices);
+    if (m_cookiesSent == CookiePolicy::Sent::WithheldOld ||
+        m_cookiesSent == CookiePolicy::Sent::WithheldUnknown)
+        m_cookiesWithheld = m_cookiesSent;
+    AddressRun::Setup setup;
+    setup.downloader = m_downloader;
+    setup.searchPath = m_searchPath;
+    setup.request = choices;
+    setup.release = m_gate.Release();
+    setup.request.address = address;
+    setup.request.jsRuntimes = m_jsRuntimes;
+    setup.listing = listing;
+    setup.unusable = m_unusable;
+    DownloadArguments::Request& request = setup.request;
+    QString problem;
+    if (m_cookiesSent != CookiePolicy::Sent::Given) {
+        request.cookiesFromBrowser.clear();
+        request.cookiesFile.clear();
+    } else if (!request.cookiesFromBrowser.isEmpty()) {
+        setup.cookies = FailureReason::Cookies::Browser;
+    } else if (!request.cookiesFile.isEmpty()) {
+        setup.cookies = FailureReason::Cookies::File;
+        request.cookiesFile =
+            m_gate.PrivateCookies(request.cookiesFile, ReportFolder(m_reports), problem);
+    }
+    // The downloader reports the title and its files in a file of our own, where it can.
+    const QString reports = listing ? QString() : ReportFolder(m_reports);
+    if (!reports.isEmpty() && DownloadArguments::Reports(setup.release))
+        request.reportFile =
+            QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(m_number + 1));
+    // The run plans its arguments once; the row and the summary say what they left out.
+    m_run = std::make_unique<AddressRun>(std::move(setup));
+    AddressRun* run = m_run.get();
+    const QList<DownloadArguments::Option>& leftOut = run->Plan().leftOut;
     // Mostly the same texts for every address: shared, rather than a copy of them each.
     entry.choice = Shared(m_choiceText, BatchTexts::Choice(choices, leftOut));
     for (DownloadArguments::Option option : leftOut) {
@@ -177,58 +209,24 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         m_folderText, choices.folder.isEmpty()
                           ? QString()
                           : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath()));
-    m_cookiesSent = m_gate.CookiesFor(choices);
-    if (m_cookiesSent == CookiePolicy::Sent::WithheldOld ||
-        m_cookiesSent == CookiePolicy::Sent::WithheldUnknown)
-        m_cookiesWithheld = m_cookiesSent;
     if (listing)
         emit ListingStarting(address);
     else
         emit DownloadStarting(++m_number, address);
-    if (m_stopRequested) {
-        // Stopped by a handler of the signal: the address is not started.
+    if (m_stopRequested || !problem.isEmpty()) {
+        // Stopped by a handler of the signal, the address is not started; without a copy of the
+        // cookies file, it fails with the reason, and the batch goes on.
+        m_run.reset();
         emit DownloadEnded(false);
+        if (!problem.isEmpty()) {
+            SetState(DownloadState::Failed, problem);
+            m_plan.Advance();
+        }
         ScheduleStep();
         return;
     }
-    AddressRun::Setup setup;
-    setup.downloader = m_downloader;
-    setup.searchPath = m_searchPath;
-    setup.request = choices;
-    setup.release = release;
-    setup.request.address = address;
-    setup.request.jsRuntimes = m_jsRuntimes;
-    setup.listing = listing;
-    setup.unusable = m_unusable;
-    DownloadArguments::Request& request = setup.request;
-    if (m_cookiesSent != CookiePolicy::Sent::Given) {
-        request.cookiesFromBrowser.clear();
-        request.cookiesFile.clear();
-    } else if (!request.cookiesFromBrowser.isEmpty()) {
-        setup.cookies = FailureReason::Cookies::Browser;
-    } else if (!request.cookiesFile.isEmpty()) {
-        setup.cookies = FailureReason::Cookies::File;
-        QString problem;
-        request.cookiesFile =
-            m_gate.PrivateCookies(request.cookiesFile, ReportFolder(m_reports), problem);
-        if (request.cookiesFile.isEmpty()) {
-            // The address fails with the reason; the batch goes on.
-            emit DownloadEnded(false);
-            SetState(DownloadState::Failed, problem);
-            m_plan.Advance();
-            ScheduleStep();
-            return;
-        }
-    }
-    // The downloader reports the title and its files in a file of our own, where it can.
-    const QString reports = listing ? QString() : ReportFolder(m_reports);
-    if (!reports.isEmpty() && DownloadArguments::Reports(release))
-        request.reportFile =
-            QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(m_number));
     SetState(DownloadState::Downloading);
-    m_run = std::make_unique<AddressRun>(std::move(setup));
-    AddressRun* run = m_run.get();
-    entry.log = run->LogPath();
+    entry.log = run->OpenLog();
     connect(run, &AddressRun::Output, this, &DownloadBatch::Output);
     connect(run, &AddressRun::RunFailed, this, &DownloadBatch::RunFailed);
     connect(run, &AddressRun::Note, this, &DownloadBatch::Note);
