@@ -35,7 +35,12 @@ bool AddressRun::Running() const {
     return m_runner && m_runner->RunUnderWay();
 }
 
+bool AddressRun::Busy() const {
+    return m_started && !m_ended;
+}
+
 void AddressRun::Start() {
+    m_started = true;
     if (m_setup.listing)
         m_listedLists.insert(m_setup.request.address);
     if (!m_setup.request.reportFile.isEmpty())
@@ -139,8 +144,12 @@ void AddressRun::RunEnded() {
 }
 
 void AddressRun::EndDownload(int code, bool interrupted) {
-    // Whoever hears of the address's end may read its log: it is whole by then.
-    m_log.Close();
+    // Whoever hears of the address's end may read its log: it is whole by then. A disk that takes
+    // its time holds up the address's end, not the window.
+    m_log.Close(this, [this, code, interrupted] { DownloadEnded(code, interrupted); });
+}
+
+void AddressRun::DownloadEnded(int code, bool interrupted) {
     // Read once, for the title and the files.
     const DownloadReport report = ReadReport();
     m_result.interrupted = interrupted;
@@ -201,7 +210,10 @@ void AddressRun::EndListing(int code, bool interrupted) {
         return;
     }
     // Whoever hears of the address's end may read its log: it is whole by then.
-    m_log.Close();
+    m_log.Close(this, [this] { ListingEnded(); });
+}
+
+void AddressRun::ListingEnded() {
     if (m_listed.Unreadable() > 0)
         emit Note(BatchTexts::Unreadable(m_listed.Unreadable()));
     if (m_tooDeep > 0)
@@ -228,6 +240,7 @@ void AddressRun::End() {
     // holds no argument lists.
     if (m_result.state == DownloadState::Failed)
         m_result.command = m_command;
+    m_ended = true;
     emit Ended();
 }
 

@@ -67,7 +67,10 @@ public:
     void Start();
     // Ends the downloader and all it started; Ended() follows.
     void Stop();
+    // Whether the downloader runs.
     bool Running() const;
+    // Whether the run has started and not ended: the downloader runs, or its log is being closed.
+    bool Busy() const;
     bool Listing() const { return m_setup.listing; }
     const Result& Outcome() const { return m_result; }
 
@@ -98,7 +101,9 @@ private:
     DownloadReport ReadReport();
     void RunEnded();
     void EndDownload(int code, bool interrupted);
+    void DownloadEnded(int code, bool interrupted);
     void EndListing(int code, bool interrupted);
+    void ListingEnded();
     // Why the run failed with the status given.
     QString Reason(int code) const;
     void End();
@@ -129,4 +134,6 @@ private:
     int m_listingCode = 0;       // how the address's own listing ended
     int m_tooDeep = 0;           // lists found deeper than MaxListDepth
     Result m_result;
+    bool m_started = false;
+    bool m_ended = false;
 };

@@ -75,7 +75,7 @@ void DownloadBatch::Stop() {
     if (!Running() || m_stopRequested)
         return;
     m_stopRequested = true;
-    if (m_run && m_run->Running()) {
+    if (m_run && m_run->Busy()) {
         m_run->Stop(); // the batch finishes at its RunEnded
         return;
     }

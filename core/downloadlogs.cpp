@@ -62,3 +62,8 @@ void DownloadLog::Close() {
     if (m_stream)
         LogWriter::Shared().Close(std::exchange(m_stream, nullptr));
 }
+
+void DownloadLog::Close(QObject* context, std::function<void()> closed) {
+    if (!m_stream || LogWriter::Shared().Close(std::exchange(m_stream, nullptr), context, closed))
+        closed();
+}

@@ -38,6 +38,10 @@ public:
     // Returns once all that was given is in the file and the file is closed, or once the disk has
     // kept the writer LogWriter::CloseWaitMs; the writer then finishes on its own.
     void Close();
+    // Closes the log without holding up this thread past LogWriter::QuickCloseMs, and then
+    // calls `closed`: at once when the file is closed by then, else from `context`'s thread's
+    // event loop once it is (or the disk has been given LogWriter::CloseWaitMs).
+    void Close(QObject* context, std::function<void()> closed);
     QString Path() const { return m_path; }
 
 private:

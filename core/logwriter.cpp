@@ -4,6 +4,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -15,6 +17,10 @@ struct LogWriter::Stream {
     bool closed = false;
     qint64 written = 0;
     qint64 diskFullAfter = -1; // the tests' full disk
+    int diskSlowMs = 0;        // the tests' slow disk
+    // Called on the writer object's thread (the window's) once the file is closed, when the
+    // closer did not wait.
+    std::function<void()> closedThen;
 };
 
 LogWriter& LogWriter::Shared() {
@@ -35,6 +41,7 @@ std::shared_ptr<LogWriter::Stream> LogWriter::Open(std::unique_ptr<QFile> file) 
     file->moveToThread(this);
     stream->file = std::move(file);
     stream->diskFullAfter = TestHooks::DiskFullAfter();
+    stream->diskSlowMs = TestHooks::DiskSlowMs();
     QMutexLocker lock(&m_mutex);
     m_streams << stream;
     // From sleeping until a log opens to looking every GatherMs. Woken once the lock is let go,
@@ -77,6 +84,37 @@ void LogWriter::NoteLeftOut(Stream& stream) {
     stream.leftOut = 0;
 }
 
+bool LogWriter::Close(const std::shared_ptr<Stream>& stream, QObject* context,
+                      std::function<void()> closed) {
+    QMutexLocker lock(&m_mutex);
+    NoteLeftOut(*stream);
+    stream->closing = true;
+    m_woken = true;
+    lock.unlock(); // as in Open()
+    m_work.wakeOne();
+    lock.relock();
+    const QDeadlineTimer deadline(QuickCloseMs);
+    while (!stream->closed) {
+        if (!m_closed.wait(&m_mutex, deadline))
+            break;
+    }
+    if (stream->closed)
+        return true;
+    // Called once, whichever comes first: the writer's close, or the time the disk is given.
+    auto once = std::make_shared<std::function<void()>>(std::move(closed));
+    const auto call = [once] {
+        if (*once)
+            std::exchange(*once, nullptr)();
+    };
+    stream->closedThen = [context = QPointer<QObject>(context), call] {
+        if (context)
+            call();
+    };
+    lock.unlock();
+    QTimer::singleShot(CloseWaitMs, context, call);
+    return false;
+}
+
 bool LogWriter::Close(const std::shared_ptr<Stream>& stream) {
     QMutexLocker lock(&m_mutex);
     NoteLeftOut(*stream);
@@ -99,6 +137,8 @@ qsizetype LogWriter::Queued() {
 }
 
 void LogWriter::Write(Stream& stream, const QByteArray& bytes) {
+    if (stream.diskSlowMs > 0)
+        QThread::msleep(static_cast<unsigned long>(stream.diskSlowMs));
     qsizetype size = bytes.size();
     if (stream.diskFullAfter >= 0)
         size = qBound(qint64(0), stream.diskFullAfter - stream.written, qint64(size));
@@ -139,6 +179,9 @@ void LogWriter::run() {
             if (closing) {
                 stream->closed = true;
                 m_streams.removeOne(stream);
+                if (stream->closedThen)
+                    QMetaObject::invokeMethod(this, std::exchange(stream->closedThen, {}),
+                                              Qt::QueuedConnection);
                 lock.unlock(); // the closer wakes to a free lock
                 m_closed.wakeAll();
                 lock.relock();

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -27,6 +28,8 @@ public:
     static constexpr int GatherMs = 100;
     // How long Close() waits for the disk.
     static constexpr int CloseWaitMs = 5000;
+    // How long a close waits on the window's thread before it hands the rest over.
+    static constexpr int QuickCloseMs = 5;
 
     // One open log, handed out by Open().
     struct Stream;
@@ -41,6 +44,11 @@ public:
     // Writes what is left and closes the file; returns once that is done, or once CloseWaitMs
     // have passed, after which the writer finishes on its own. Whether it was done.
     bool Close(const std::shared_ptr<Stream>& stream);
+    // The same without holding up the caller's thread past QuickCloseMs: returns true when the
+    // file is closed by then; otherwise `closed` is called, on `context`'s thread, once the writer
+    // has closed it, or once CloseWaitMs have passed (the writer then finishes on its own).
+    bool Close(const std::shared_ptr<Stream>& stream, QObject* context,
+               std::function<void()> closed);
 
     // What waits to be written, in all.
     qsizetype Queued();

@@ -12,6 +12,12 @@ QString TestHooks::Value(const char* variable) {
     return Enabled() ? qEnvironmentVariable(variable) : QString();
 }
 
+int TestHooks::DiskSlowMs() {
+    const QString fault = Value("QUORVANE_FAULT");
+    const QString prefix = QStringLiteral("disk-slow:");
+    return fault.startsWith(prefix) ? fault.mid(prefix.size()).toInt() : 0;
+}
+
 qint64 TestHooks::DiskFullAfter() {
     const QString fault = Value("QUORVANE_FAULT");
     const QString prefix = QStringLiteral("disk-full:");

@@ -11,7 +11,8 @@
 //                          system without gpgv
 //   QUORVANE_FETCH_MODULE  the fetch module to load instead of the one beside the program
 //   QUORVANE_FAULT         "disk-full:BYTES": writing a download, or a download's log, fails as
-//                          on a full disk after that many bytes
+//                          on a full disk after that many bytes; "disk-slow:MS": each write of
+//                          a download's log takes that long
 class TestHooks {
 public:
     static bool Enabled();
@@ -19,4 +20,6 @@ public:
     static QString Value(const char* variable);
     // The byte count of QUORVANE_FAULT=disk-full:BYTES, or -1.
     static qint64 DiskFullAfter();
+    // The milliseconds of QUORVANE_FAULT=disk-slow:MS, or 0.
+    static int DiskSlowMs();
 };

@@ -207,6 +207,8 @@ private slots:
                                 << QByteArray() << false;
         QTest::newRow("disk full") << QByteArray("bulk:3000000\nout:the end\\n\nexit:0")
                                    << QByteArray("disk-full:100000") << true;
+        QTest::newRow("slow disk") << QByteArray("bulk:3000000\nout:the end\\n\nexit:0")
+                                   << QByteArray("disk-slow:200") << true;
     }
     void logIsWholeWhenTheEndIsAnnounced() {
         QFETCH(QByteArray, script);
@@ -233,7 +235,7 @@ private slots:
         Run(batch);
         QCOMPARE(succeeded, success);
         QVERIFY(!heldOpen);
-        if (!fault.isEmpty()) {
+        if (fault.startsWith("disk-full")) {
             QCOMPARE(atEnd.size(), 100000);
             QVERIFY(atEnd.contains("\nline 000000000\n"));
             return;

@@ -144,6 +144,29 @@ private slots:
         QCOMPARE(Contents(log.Path()), given.left(1000));
     }
 
+    // A disk that takes its time holds up no close on the window's thread past a moment: the
+    // rest is handed over, and the log is whole when the caller hears that it is closed.
+    void slowDiskHoldsUpNoClose() {
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_FAULT", "disk-slow:300");
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_FAULT"); });
+        DownloadLog log;
+        QVERIFY(log.Open("https://youtu.be/slow"));
+        log.Write(QByteArrayView("all of it\n"));
+        QObject context;
+        bool closed = false;
+        QByteArray whenClosed;
+        log.Close(&context, [&] {
+            closed = true;
+            whenClosed = Contents(log.Path());
+        });
+        QVERIFY(!closed);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+        QCOMPARE(whenClosed, QByteArray("all of it\n"));
+        QVERIFY(!ProcessProbe::HeldOpen(log.Path()));
+    }
+
     void tooOldOrTooMuchGoes() {
         QDir(DownloadLogs::Folder()).removeRecursively();
         const QDateTime now = QDateTime::currentDateTime();
