@@ -7,11 +7,13 @@
 #include "outputdecoder.h"
 #include "startupreport.h"
 #include "tform1.h"
+#include "toolsfolder.h"
 #include "tprocessex.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -104,6 +106,9 @@ public:
             Repeat("cr_ingest_ratio", "x", "<= 1.2", [&] { return Ingest("cr:", bytes, true); });
         if (Wanted("latency_p50_ms"))
             Latency();
+        if (Wanted("latency_busy_p99_ms"))
+            Repeat(
+                "latency_busy_p99_ms", "ms", "<= 16", [&] { return BusyLatency(); }, 3);
         if (Wanted("idle_cpu_percent"))
             Repeat("idle_cpu_percent", "%", "<= 0.5", [&] { return IdleCpu(); });
         if (Wanted("per_address_ratio"))
@@ -284,27 +289,89 @@ private:
             std::fprintf(stderr, "the reference read nothing\n");
     }
 
+    // The times from the downloader writing a stamped line to the line being in the console.
+    static void CollectLatencies(TForm1& form, std::vector<double>& latencies) {
+        QTextDocument* document = Console(form)->document();
+        QObject::connect(document, &QTextDocument::contentsChange, document,
+                         [&, document](int position, int, int added) {
+                             const long long now = NowNs();
+                             QTextCursor cursor(document);
+                             const int last = document->characterCount() - 1;
+                             cursor.setPosition(qMin(position, last));
+                             cursor.setPosition(qMin(position + added, last),
+                                                QTextCursor::KeepAnchor);
+                             const QString text = cursor.selectedText();
+                             for (const QStringView line : QStringView(text).split(QChar(0x2029))) {
+                                 if (line.startsWith(QLatin1String("T=")))
+                                     latencies.push_back(
+                                         static_cast<double>(now - line.mid(2).toLongLong()) / 1e6);
+                             }
+                         });
+    }
+
+    // The same while the window is busy otherwise: at start it reads a 150 MB copy of its own
+    // tools whole (a Deno whose time changed since its install), and meanwhile it puts the
+    // diagnostic report together, whose ffmpeg takes 3 s to answer.
+    double BusyLatency() const {
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir folder(Scratch() + QStringLiteral("/busy-XXXXXX"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        const QString bin = folder.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QFile ffmpeg(bin + QStringLiteral("/ffmpeg"));
+        if (ffmpeg.open(QIODevice::WriteOnly))
+            ffmpeg.write("#!/bin/sh\nsleep 3\necho ffmpeg version 0-slow\n");
+        ffmpeg.close();
+        ffmpeg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        const ToolsFolder tools;
+        const QString staged = tools.NewStaging(nullptr);
+        QFile deno(staged + QLatin1Char('/') + ToolsFolder::ProgramName(Tool::Deno));
+        if (deno.open(QIODevice::WriteOnly)) {
+            const QByteArray megabyte(1024 * 1024, 'd');
+            for (int i = 0; i < (m_quick ? 10 : 150); ++i)
+                deno.write(megabyte);
+        }
+        deno.close();
+        tools.Install(Tool::Deno, QStringLiteral("v2.9.6"), staged, nullptr);
+        QFile installed(tools.Current(Tool::Deno)->program);
+        if (installed.open(QIODevice::ReadWrite))
+            installed.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime);
+        installed.close();
+
+        qputenv("QV_BENCH_MODE", m_quick ? "stamps:500:500" : "stamps:3000:500");
+        TForm1 form;
+        form.SetDownloader(FakeDownloader());
+        form.show();
+        // Its first activation sets the home folder, and the look at start follows.
+        QCoreApplication::processEvents();
+        form.findChild<QLineEdit*>(QStringLiteral("folder_name"))->setText(Scratch());
+        form.findChild<QPlainTextEdit*>(QStringLiteral("amemo"))
+            ->setPlainText(QStringLiteral("https://youtu.be/x"));
+        std::vector<double> latencies;
+        CollectLatencies(form, latencies);
+        QTimer::singleShot(1000, &form, [&form] { form.MenuItem20Click(); });
+        RunBatch(form);
+        QEventLoop shown;
+        QObject::connect(&form, &TForm1::ReportShown, &shown, &QEventLoop::quit);
+        QTimer::singleShot(10000, &shown, &QEventLoop::quit);
+        shown.exec();
+        qputenv("XDG_DATA_HOME", data);
+        qputenv("PATH", path);
+        if (latencies.empty())
+            return -1;
+        return Percentile(latencies, 0.99);
+    }
+
     // Time from the downloader writing a line to the line being in the console.
     void Latency() {
         const int count = m_quick ? 100 : 2000;
         auto form = Window(QStringLiteral("stamps:%1:200").arg(count),
                            QStringLiteral("https://youtu.be/x"));
         std::vector<double> latencies;
-        QTextDocument* document = Console(*form)->document();
-        QObject::connect(
-            document, &QTextDocument::contentsChange, document, [&](int position, int, int added) {
-                const long long now = NowNs();
-                QTextCursor cursor(document);
-                const int last = document->characterCount() - 1;
-                cursor.setPosition(qMin(position, last));
-                cursor.setPosition(qMin(position + added, last), QTextCursor::KeepAnchor);
-                const QString text = cursor.selectedText();
-                for (const QStringView line : QStringView(text).split(QChar(0x2029))) {
-                    if (line.startsWith(QLatin1String("T=")))
-                        latencies.push_back(static_cast<double>(now - line.mid(2).toLongLong()) /
-                                            1e6);
-                }
-            });
+        CollectLatencies(*form, latencies);
         RunBatch(*form);
         if (latencies.empty())
             latencies.push_back(-1);
