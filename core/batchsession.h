@@ -1,11 +1,10 @@
 #pragma once
 
 #include "batchjournal.h"
+#include "batchtools.h"
 #include "copyhold.h"
 #include "downloadbatch.h"
-#include "programidentity.h"
 
-#include <QDate>
 #include <QObject>
 #include <QStringList>
 
@@ -20,16 +19,7 @@ class DownloadsModel;
 class BatchSession : public QObject {
     Q_OBJECT
 public:
-    // The downloader a batch runs and what it gets besides, as the tools keeper knows them.
-    struct Tools {
-        QString downloader;
-        QStringList searchPath; // before PATH (Quorvane's own Deno and ffmpeg)
-        QString jsRuntimes;     // for --js-runtimes; empty: nothing
-        QDate release;          // of the downloader, when `releaseOf` answered it
-        ProgramIdentity releaseOf;
-        bool own = false;  // the downloader is Quorvane's own copy, as recorded
-        QString toolsRoot; // where Quorvane's own copies are, which the batch holds
-    };
+    using Tools = BatchTools;
 
     explicit BatchSession(DownloadsModel& downloads, QObject* parent = nullptr);
     ~BatchSession() override;

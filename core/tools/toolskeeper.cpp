@@ -32,9 +32,9 @@ ToolsKeeper::~ToolsKeeper() {
     }
 }
 
-BatchSession::Tools ToolsKeeper::ForBatch() const {
+BatchTools ToolsKeeper::ForBatch() const {
     const DownloaderSetup setup = Setup();
-    BatchSession::Tools tools;
+    BatchTools tools;
     tools.downloader = setup.Downloader();
     tools.searchPath = setup.SearchPath();
     tools.jsRuntimes = setup.JsRuntimes(m_runtimes.Result());

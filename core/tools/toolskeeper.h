@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batchsession.h"
+#include "batchtools.h"
 #include "diagnosticreport.h"
 #include "downloadercheck.h"
 #include "downloadersetup.h"
@@ -40,7 +40,7 @@ public:
     // The program batches run.
     QString Downloader() const { return Setup().Downloader(); }
     // What a batch started now runs, and what is known of it.
-    BatchSession::Tools ForBatch() const;
+    BatchTools ForBatch() const;
     // The release of the downloader batches run, when it is the program that answered.
     QDate DownloaderRelease() const;
     // The last question to the downloader: asked at start, and after an update.

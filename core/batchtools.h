@@ -1,0 +1,18 @@
+#pragma once
+
+#include "programidentity.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The downloader a batch runs and what it gets besides, as the tools keeper knows them.
+struct BatchTools {
+    QString downloader;
+    QStringList searchPath; // before PATH (Quorvane's own Deno and ffmpeg)
+    QString jsRuntimes;     // for --js-runtimes; empty: nothing
+    QDate release;          // of the downloader, when `releaseOf` answered it
+    ProgramIdentity releaseOf;
+    bool own = false;  // the downloader is Quorvane's own copy, as recorded
+    QString toolsRoot; // where Quorvane's own copies are, which the batch holds
+};
