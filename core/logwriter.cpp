@@ -84,21 +84,25 @@ void LogWriter::NoteLeftOut(Stream& stream) {
     stream.leftOut = 0;
 }
 
-bool LogWriter::Close(const std::shared_ptr<Stream>& stream, QObject* context,
-                      std::function<void()> closed) {
-    QMutexLocker lock(&m_mutex);
-    NoteLeftOut(*stream);
-    stream->closing = true;
+bool LogWriter::CloseWithin(Stream& stream, QMutexLocker<QMutex>& lock, int ms) {
+    NoteLeftOut(stream);
+    stream.closing = true;
     m_woken = true;
     lock.unlock(); // as in Open()
     m_work.wakeOne();
     lock.relock();
-    const QDeadlineTimer deadline(QuickCloseMs);
-    while (!stream->closed) {
+    const QDeadlineTimer deadline(ms);
+    while (!stream.closed) {
         if (!m_closed.wait(&m_mutex, deadline))
             break;
     }
-    if (stream->closed)
+    return stream.closed;
+}
+
+bool LogWriter::Close(const std::shared_ptr<Stream>& stream, QObject* context,
+                      std::function<void()> closed) {
+    QMutexLocker lock(&m_mutex);
+    if (CloseWithin(*stream, lock, QuickCloseMs))
         return true;
     // Called once, whichever comes first: the writer's close, or the time the disk is given.
     auto once = std::make_shared<std::function<void()>>(std::move(closed));
@@ -117,18 +121,7 @@ bool LogWriter::Close(const std::shared_ptr<Stream>& stream, QObject* context,
 
 bool LogWriter::Close(const std::shared_ptr<Stream>& stream) {
     QMutexLocker lock(&m_mutex);
-    NoteLeftOut(*stream);
-    stream->closing = true;
-    m_woken = true;
-    lock.unlock(); // as in Open()
-    m_work.wakeOne();
-    lock.relock();
-    const QDeadlineTimer deadline(CloseWaitMs);
-    while (!stream->closed) {
-        if (!m_closed.wait(&m_mutex, deadline))
-            return stream->closed;
-    }
-    return true;
+    return CloseWithin(*stream, lock, CloseWaitMs);
 }
 
 qsizetype LogWriter::Queued() {

@@ -62,6 +62,9 @@ private:
     // pass the cap, which is far from the memory it guards.
     void NoteLeftOut(Stream& stream);
     void Write(Stream& stream, const QByteArray& bytes);
+    // Marks the stream closing and waits that long at most for the writer to close it, with the
+    // lock held; whether it is closed.
+    bool CloseWithin(Stream& stream, QMutexLocker<QMutex>& lock, int ms);
 
     QMutex m_mutex;
     QWaitCondition m_work;   // for the writer: a log opened or closing, or much to write
