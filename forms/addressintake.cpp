@@ -25,15 +25,17 @@ class Texts {
 AddressIntake::AddressIntake(QPlainTextEdit& list, const DownloadOptions& options, QObject* parent)
     : QObject(parent)
     , m_list(list)
+    , m_viewport(list.viewport())
     , m_options(options) {
-    m_list.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &AddressIntake::ClipboardChanged);
 }
 
 bool AddressIntake::eventFilter(QObject* watched, QEvent* event) {
+    // Only drags and drops are looked at: the list may be going, with its other events.
     const bool drag = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
-    if (watched != m_list.viewport() || (!drag && event->type() != QEvent::Drop))
+    if ((!drag && event->type() != QEvent::Drop) || watched != m_viewport)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     // Text dragged within the list moves as in any text box.

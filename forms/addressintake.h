@@ -6,6 +6,7 @@
 class DownloadOptions;
 class QEvent;
 class QPlainTextEdit;
+class QWidget;
 
 // Addresses handed to the window from elsewhere: links or text dropped on the address list, and,
 // with Options > Add copied addresses, what the person copies in any program (not what Quorvane
@@ -30,6 +31,7 @@ private:
     void ClipboardChanged();
 
     QPlainTextEdit& m_list;
+    QWidget* const m_viewport; // of the list, where things are dropped
     const DownloadOptions& m_options;
     bool m_copiedOthersSaid = false; // that copied addresses of other sites wait for the option
 };

@@ -146,7 +146,10 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() {
     // What ends while the window goes reports to no one: not to the window half gone, nor to the
-    // About window, which may be gone already.
+    // About window, which may be gone already; nor to the batch's view or the intake, which hold
+    // on to the window's parts.
+    delete m_view;
+    delete m_intake;
     m_session->disconnect(this);
     if (DownloadBatch* batch = m_session->Batch())
         batch->disconnect(this);

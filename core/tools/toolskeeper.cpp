@@ -98,7 +98,11 @@ void ToolsKeeper::Learn(const DownloaderCheck& check) {
 }
 
 void ToolsKeeper::DownloaderAnswered() {
-    Learn(*m_check);
+    m_release = m_check->Release();
+    m_releaseOf = m_check->Identity();
+    // Also when the program asked is no longer the one batches run (its copy was found damaged
+    // meanwhile): the menu then knows no release.
+    emit DownloaderKnown(DownloaderRelease(), false, m_check->Description());
     if (m_tools)
         m_tools->Heard(*m_check);
     const QStringList notice = m_check->Notice(QDate::currentDate());
