@@ -58,6 +58,7 @@ void ReportCollector::Write() {
     auto text = std::make_shared<QString>();
     m_writer = QThread::create([report = m_report, text] { *text = report.Text(); });
     connect(m_writer, &QThread::finished, this, [this, text] {
+        m_writer->wait(); // joined, as a thread must be before it goes
         m_writer->deleteLater();
         m_writer = nullptr;
         m_collecting = false;
