@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -24,8 +23,12 @@ QString Line(const QString& name, const QString& value) {
 
 // One argument as a shell would need it, so that the list can be read back exactly.
 QString Quoted(const QString& argument) {
-    static const QRegularExpression special(QStringLiteral("[^\\w@%+=:,./-]"));
-    if (!argument.isEmpty() && !argument.contains(special))
+    // Letters, digits and these need no quotes. No regular expression: this runs on the report's
+    // own thread, and a thread's expression engine keeps a Windows program from ending under Wine.
+    const auto plain = [](QChar c) {
+        return c.isLetterOrNumber() || QStringView(u"_@%+=:,./-").contains(c);
+    };
+    if (!argument.isEmpty() && std::all_of(argument.begin(), argument.end(), plain))
         return argument;
     return QLatin1Char('\'') +
            QString(argument).replace(QLatin1Char('\''), QStringLiteral("'\\''")) +

@@ -4,6 +4,25 @@
 
 #include <QThread>
 
+namespace {
+
+// Writes the report's text on a thread of its own. A thread of Qt's own kind rather than
+// QThread::create()'s, whose standard future keeps a Windows program from ending under Wine.
+class TextWriter : public QThread {
+public:
+    explicit TextWriter(DiagnosticReport report)
+        : m_report(std::move(report)) {}
+    QString text;
+
+protected:
+    void run() override { text = m_report.Text(); }
+
+private:
+    const DiagnosticReport m_report;
+};
+
+} // namespace
+
 ReportCollector::ReportCollector(QObject* parent)
     : QObject(parent) {}
 
@@ -55,14 +74,15 @@ void ReportCollector::Answered() {
 void ReportCollector::Write() {
     m_questions.clear();
     // The ends of the logs of thousands of failed addresses take a while to read.
-    auto text = std::make_shared<QString>();
-    m_writer = QThread::create([report = m_report, text] { *text = report.Text(); });
-    connect(m_writer, &QThread::finished, this, [this, text] {
-        m_writer->wait(); // joined, as a thread must be before it goes
-        m_writer->deleteLater();
+    auto* writer = new TextWriter(m_report);
+    m_writer = writer;
+    connect(writer, &QThread::finished, this, [this, writer] {
+        writer->wait(); // joined, as a thread must be before it goes
+        const QString text = writer->text;
+        writer->deleteLater();
         m_writer = nullptr;
         m_collecting = false;
-        emit Ready(*text);
+        emit Ready(text);
     });
-    m_writer->start();
+    writer->start();
 }
