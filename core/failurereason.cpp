@@ -17,7 +17,7 @@ enum class CookieAdvice {
     Only, // what to do about cookies alone: the site wants the person signed in
     Also, // the hint, or the cookies
 };
-struct Cause {
+struct KnownCause {
     const char* pattern; // matched case-insensitively
     const char* hint;
     CookieAdvice cookies;
@@ -25,7 +25,7 @@ struct Cause {
 const char* const UpdateHint = QT_TRANSLATE_NOOP(
     "FailureReason",
     "the downloader is probably out of date: update it (About > Update downloader)");
-const Cause Causes[] = {
+const KnownCause Causes[] = {
     // An address of another site (Options > Other sites too) that yt-dlp has no extractor for, and
     // in whose page it found no video either.
     {R"(Unsupported URL)",
@@ -58,7 +58,8 @@ const Cause Causes[] = {
     {R"(Sign in to confirm|confirm your age|members[- ]only)", nullptr, CookieAdvice::Only},
     {R"(HTTP Error 403)", UpdateHint, CookieAdvice::Also},
     {R"(Unable to extract)", UpdateHint, CookieAdvice::No},
-    {R"(HTTP Error 429|Too Many Requests)",
+    // YouTube's limit of a few hundred videos an hour per session says "try again later".
+    {R"(HTTP Error 429|Too Many Requests|try again later)",
      QT_TRANSLATE_NOOP("FailureReason",
                        "wait a while, or set a pause (Options > Pause between downloads)"),
      CookieAdvice::No},
@@ -74,10 +75,11 @@ QString CookieHint(FailureReason::Cookies cookies) {
     case FailureReason::Cookies::None:
         break;
     case FailureReason::Cookies::Browser:
-        return FailureReason::tr("sign in to the site in that browser again");
+        return FailureReason::tr("open the site in that browser and sign in (the cookies of an "
+                                 "account share its limits)");
     case FailureReason::Cookies::File:
         return FailureReason::tr("sign in to the site again and choose a freshly exported "
-                                 "cookies.txt");
+                                 "cookies.txt (the cookies of an account share its limits)");
     }
     return FailureReason::tr("choose Options > Cookies from (Firefox works on every system)");
 }
@@ -191,8 +193,35 @@ QString FailureReason::ErrorMessage(QStringView line) {
     return text.mid(Prefix.size()).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
 }
 
+FailureReason::Cause FailureReason::CauseOf(const QString& message) {
+    // The downloader's words for what Quorvane acts on, the first that matches.
+    struct Said {
+        const char* pattern; // matched case-insensitively
+        Cause cause;
+    };
+    static const Said Acted[] = {
+        {R"(No space left on device|Errno 28)", Cause::NoSpace},
+        {R"(Permission denied|Errno 13|Read-only file system)", Cause::NotWritable},
+        {R"(unable to download video data: HTTP Error 403)", Cause::MediaForbidden},
+        {R"(Sign in to confirm|confirm your age|use --cookies)", Cause::SignIn},
+        {R"(try again later|HTTP Error 429|Too Many Requests)", Cause::RateLimited},
+        {R"(Temporary failure in name resolution|Name or service not known|getaddrinfo failed|)"
+         R"(Failed to resolve|Network is unreachable|No route to host|Connection refused|)"
+         R"(Connection reset)",
+         Cause::NetworkDown},
+        {R"(Unable to extract|please report this issue)", Cause::ExtractorBroken},
+    };
+    for (const Said& said : Acted) {
+        const QRegularExpression pattern(QLatin1String(said.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(message).hasMatch())
+            return said.cause;
+    }
+    return Cause::Other;
+}
+
 QString FailureReason::Hint(const QString& message, Cookies cookies) {
-    for (const Cause& cause : Causes) {
+    for (const KnownCause& cause : Causes) {
         const QRegularExpression pattern(QLatin1String(cause.pattern),
                                          QRegularExpression::CaseInsensitiveOption);
         if (!pattern.match(message).hasMatch())

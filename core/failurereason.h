@@ -13,6 +13,17 @@ class FailureReason {
 public:
     // Where the downloader took cookies from, for a hint about them.
     enum class Cookies { None, Browser, File };
+    // What a failure's message says of its cause, where Quorvane can act on it.
+    enum class Cause {
+        Other,
+        MediaForbidden,  // the media's data refused: stale player data, or a client blocked
+        SignIn,          // the site wants the person signed in
+        RateLimited,     // too many videos of one session: the site says to try again later
+        NoSpace,         // the disk is full
+        NotWritable,     // no right to write the file
+        NetworkDown,     // no name resolution, no network, or the connection refused or reset
+        ExtractorBroken, // the site's page is not what this yt-dlp knows
+    };
 
     void Feed(QStringView output);
     void Reset();
@@ -24,6 +35,7 @@ public:
     static QString ErrorMessage(QStringView line);
     // A short hint for a message of a well-known cause, or empty.
     static QString Hint(const QString& message, Cookies cookies = Cookies::None);
+    static Cause CauseOf(const QString& message);
 
 private:
     // Whether the current line (since a line feed or a carriage return) is an error line.

@@ -874,8 +874,9 @@ private slots:
         DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
                             [&] { return choices; });
         QCOMPARE(Run(batch).summary.last(),
-                 u"https://youtu.be/a: [youtube] a: Sign in to confirm your age. \u2014 sign in "
-                 u"to the site in that browser again"_s);
+                 u"https://youtu.be/a: [youtube] a: Sign in to confirm your age. \u2014 open the "
+                 u"site in that browser and sign in (the cookies of an account share its "
+                 u"limits)"_s);
         QCOMPARE(CallArgument(0, "--cookies-from-browser"), QStringLiteral("firefox"));
     }
 

@@ -79,9 +79,12 @@ private slots:
             << "<urlopen error [Errno 101] Network is unreachable>" << connection << 0;
         const QString choose =
             QStringLiteral("choose Options > Cookies from (Firefox works on every system)");
-        const QString again = QStringLiteral("sign in to the site in that browser again");
+        const QString again = QStringLiteral(
+            "open the site in that browser and sign in (the cookies of an account share its "
+            "limits)");
         const QString export_ =
-            QStringLiteral("sign in to the site again and choose a freshly exported cookies.txt");
+            QStringLiteral("sign in to the site again and choose a freshly exported cookies.txt "
+                           "(the cookies of an account share its limits)");
         const QString forbidden =
             QStringLiteral("unable to download video data: HTTP Error 403: Forbidden");
         const QString orCookies = update + "; or, if the video needs you signed in: ";
@@ -106,6 +109,9 @@ private slots:
                              << wait << 0;
         QTest::newRow("too many") << "[youtube] x: Too many requests from this address" << wait
                                   << 0;
+        QTest::newRow("try again later")
+            << "[youtube] x: Video unavailable. This content isn’t available, try again later."
+            << wait << 0;
         const QString unreadable =
             QStringLiteral("the browser's cookies could not be read: choose another browser or a "
                            "cookies.txt file under Options > Cookies from");
@@ -160,6 +166,44 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(int, cookies);
         QCOMPARE(FailureReason::Hint(message, static_cast<FailureReason::Cookies>(cookies)), hint);
+    }
+
+    // What Quorvane acts on, by yt-dlp's own words; a page's 403 is no refusal of the media.
+    void causes_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("cause");
+        using C = FailureReason::Cause;
+        const auto row = [](const char* name, const char* message, C cause) {
+            QTest::newRow(name) << QString::fromUtf8(message) << int(cause);
+        };
+        row("the media refused", "unable to download video data: HTTP Error 403: Forbidden",
+            C::MediaForbidden);
+        row("a page refused", "[youtube] x: Unable to download webpage: HTTP Error 403: Forbidden",
+            C::Other);
+        row("not a bot",
+            "[youtube] x: Sign in to confirm you\u2019re not a bot. Use --cookies-from-browser or "
+            "--cookies for the authentication.",
+            C::SignIn);
+        row("age", "[youtube] x: Sign in to confirm your age", C::SignIn);
+        row("try again later",
+            "[youtube] x: Video unavailable. This content isn\u2019t available, try again later.",
+            C::RateLimited);
+        row("429", "unable to download video data: HTTP Error 429: Too Many Requests",
+            C::RateLimited);
+        row("full disk", "unable to write data: [Errno 28] No space left on device", C::NoSpace);
+        row("no right to write",
+            "unable to open for writing: [Errno 13] Permission denied: 'a.part'", C::NotWritable);
+        row("no name resolution", "<urlopen error [Errno -3] Temporary failure in name resolution>",
+            C::NetworkDown);
+        row("connection reset", "[Errno 104] Connection reset by peer", C::NetworkDown);
+        row("extractor", "[youtube] x: Unable to extract yt initial data; please report this issue",
+            C::ExtractorBroken);
+        row("gone", "[youtube] x: Video unavailable", C::Other);
+    }
+    void causes() {
+        QFETCH(QString, message);
+        QFETCH(int, cause);
+        QCOMPARE(int(FailureReason::CauseOf(message)), cause);
     }
 };
 

@@ -458,14 +458,6 @@
         <translation>warten Sie eine Weile oder legen Sie eine Pause fest (Optionen &gt; Pause zwischen Downloads)</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>melden Sie sich in diesem Browser erneut bei der Website an</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>melden Sie sich erneut bei der Website an und wählen Sie eine frisch exportierte cookies.txt</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>wählen Sie eine Quelle unter Optionen &gt; Cookie-Quelle (Firefox funktioniert auf jedem System)</translation>
     </message>
@@ -480,6 +472,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>Cover in m4a- und opus-Dateien brauchen Pythons mutagen: python3-mutagen installieren oder Optionen &gt; Titel, Interpret und Cover in der Datei ausschalten</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>öffnen Sie die Website in diesem Browser und melden Sie sich an (die Cookies eines Kontos teilen dessen Grenzen)</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>melden Sie sich erneut bei der Website an und wählen Sie eine frisch exportierte cookies.txt (die Cookies eines Kontos teilen dessen Grenzen)</translation>
     </message>
 </context>
 <context>

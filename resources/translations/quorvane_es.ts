@@ -458,14 +458,6 @@
         <translation>espere un rato o establezca una pausa (Opciones &gt; Pausa entre descargas)</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>vuelva a iniciar sesión en el sitio en ese navegador</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>vuelva a iniciar sesión en el sitio y elija un cookies.txt recién exportado</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>elija una fuente en Opciones &gt; Fuente de las cookies (Firefox funciona en todos los sistemas)</translation>
     </message>
@@ -480,6 +472,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>las portadas de archivos m4a y opus necesitan mutagen de Python: instale python3-mutagen o desactive Opciones &gt; Título, artista y portada en el archivo</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>abra el sitio en ese navegador e inicie sesión (las cookies de una cuenta comparten sus límites)</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>vuelva a iniciar sesión en el sitio y elija un cookies.txt recién exportado (las cookies de una cuenta comparten sus límites)</translation>
     </message>
 </context>
 <context>

@@ -458,14 +458,6 @@
         <translation>patientez un moment, ou définissez une pause (Options &gt; Pause entre les téléchargements)</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>reconnectez-vous au site dans ce navigateur</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>reconnectez-vous au site et choisissez un cookies.txt fraîchement exporté</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>choisissez une source dans Options &gt; Source des cookies (Firefox fonctionne sur tous les systèmes)</translation>
     </message>
@@ -480,6 +472,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>les pochettes des fichiers m4a et opus nécessitent mutagen de Python : installez python3-mutagen, ou désactivez Options &gt; Titre, artiste et pochette dans le fichier</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>ouvrez le site dans ce navigateur et connectez-vous (les cookies d’un compte partagent ses limites)</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>reconnectez-vous au site et choisissez un cookies.txt fraîchement exporté (les cookies d’un compte partagent ses limites)</translation>
     </message>
 </context>
 <context>

@@ -458,14 +458,6 @@
         <translation>aguarde um pouco ou defina uma pausa (Opções &gt; Pausa entre downloads)</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>faça login novamente no site nesse navegador</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>faça login novamente no site e escolha um cookies.txt recém-exportado</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>escolha uma origem em Opções &gt; Origem dos cookies (o Firefox funciona em todos os sistemas)</translation>
     </message>
@@ -480,6 +472,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>capas de arquivos m4a e opus precisam do mutagen do Python: instale python3-mutagen ou desative Opções &gt; Título, artista e capa no arquivo</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>abra o site nesse navegador e entre na sua conta (os cookies de uma conta compartilham os limites dela)</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>entre novamente no site e escolha um cookies.txt recém-exportado (os cookies de uma conta compartilham os limites dela)</translation>
     </message>
 </context>
 <context>

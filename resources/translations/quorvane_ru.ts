@@ -462,14 +462,6 @@
         <translation>подождите некоторое время или задайте паузу (Настройки &gt; Пауза между загрузками)</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>снова войдите на сайт в этом браузере</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>снова войдите на сайт и выберите только что экспортированный cookies.txt</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>выберите источник: Настройки &gt; Источник cookie (Firefox работает в любой системе)</translation>
     </message>
@@ -484,6 +476,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>для обложек в файлах m4a и opus нужен mutagen для Python: установите python3-mutagen или отключите Настройки &gt; Название, исполнитель и обложка в файле</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>откройте сайт в этом браузере и войдите (cookie учётной записи разделяют её ограничения)</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>снова войдите на сайт и выберите только что экспортированный cookies.txt (cookie учётной записи разделяют её ограничения)</translation>
     </message>
 </context>
 <context>

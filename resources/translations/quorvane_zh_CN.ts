@@ -454,14 +454,6 @@
         <translation>请稍等片刻，或设置下载间隔（选项 &gt; 下载间隔）</translation>
     </message>
     <message>
-        <source>sign in to the site in that browser again</source>
-        <translation>请在该浏览器中重新登录此网站</translation>
-    </message>
-    <message>
-        <source>sign in to the site again and choose a freshly exported cookies.txt</source>
-        <translation>请重新登录此网站，并选择新导出的 cookies.txt</translation>
-    </message>
-    <message>
         <source>choose Options &gt; Cookies from (Firefox works on every system)</source>
         <translation>请在“选项 &gt; Cookie 来源”中进行选择（Firefox 在所有系统上均可使用）</translation>
     </message>
@@ -476,6 +468,14 @@
     <message>
         <source>covers of m4a and opus files need Python&apos;s mutagen: install python3-mutagen, or turn off Options &gt; Title, artist and cover in the file</source>
         <translation>m4a 和 opus 文件的封面需要 Python 的 mutagen：请安装 python3-mutagen，或关闭“选项 &gt; 在文件中写入标题、艺术家和封面”</translation>
+    </message>
+    <message>
+        <source>open the site in that browser and sign in (the cookies of an account share its limits)</source>
+        <translation>在该浏览器中打开此网站并登录（账户的 Cookie 共享该账户的限制）</translation>
+    </message>
+    <message>
+        <source>sign in to the site again and choose a freshly exported cookies.txt (the cookies of an account share its limits)</source>
+        <translation>请重新登录此网站，并选择新导出的 cookies.txt（账户的 Cookie 共享该账户的限制）</translation>
     </message>
 </context>
 <context>
