@@ -238,8 +238,11 @@ void AddressRun::ListingEnded() {
 void AddressRun::End() {
     // Kept for a failed run only, for the diagnostic report: a batch of thousands that succeed
     // holds no argument lists.
-    if (m_result.state == DownloadState::Failed)
+    if (m_result.state == DownloadState::Failed) {
         m_result.command = m_command;
+        m_result.message = m_reason.LastError();
+        m_result.cause = FailureReason::CauseOf(m_result.message);
+    }
     m_ended = true;
     emit Ended();
 }

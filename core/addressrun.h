@@ -54,6 +54,9 @@ public:
         QList<PlaylistListing::Video> videos; // a listing's, each once
         // Of a failed run: the downloader, then its exact arguments.
         QStringList command;
+        // Of a failed run: the downloader's last error message, and what it calls for.
+        QString message;
+        FailureReason::Cause cause = FailureReason::Cause::Other;
     };
 
     explicit AddressRun(Setup setup, QObject* parent = nullptr);

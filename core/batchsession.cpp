@@ -1,5 +1,6 @@
 #include "batchsession.h"
 
+#include "batchtexts.h"
 #include "downloadlogs.h"
 #include "downloadsmodel.h"
 #include "privatefolder.h"
@@ -36,6 +37,9 @@ DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
     batch.SetSearchPath(tools.searchPath);
     batch.SetJsRuntimes(tools.jsRuntimes);
     batch.SetDownloaderRelease(tools.release, tools.releaseOf, tools.own);
+    batch.SetCacheFolder(tools.cacheFolder);
+    if (!tools.previous.isEmpty())
+        batch.SetPreviousDownloader(tools.previous, tools.previousVersion, tools.currentVersion);
     // No update's clean-up removes a copy the batch runs, in this Quorvane or another.
     m_hold = std::make_unique<CopyHold>(
         tools.toolsRoot, QStringList{QFileInfo(tools.downloader).path()} + tools.searchPath);
@@ -44,6 +48,8 @@ DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
     connect(&batch, &DownloadBatch::DownloadEnded, this, [this] { m_journal.Changed(); });
     // A playlist listed gives way to its videos.
     connect(&batch, &DownloadBatch::EntriesInserted, this, [this] { m_journal.Changed(); });
+    // A batch that stops by itself (a full disk, the network gone) keeps its journal.
+    connect(&batch, &DownloadBatch::Halting, this, [this] { m_journal.Keep(true); });
     connect(&batch, &DownloadBatch::Finished, this, &BatchSession::BatchFinished);
     emit Started(batch);
     batch.Start();
@@ -81,6 +87,9 @@ void BatchSession::SessionEnding() {
 void BatchSession::BatchFinished() {
     m_journal.Ended(m_batch->Stopped());
     m_notDownloaded = m_batch->NotDownloaded();
+    m_lastActions = m_batch->Actions();
+    if (!m_batch->Halted().isEmpty())
+        m_lastActions << BatchTexts::Halted(m_batch->Halted());
     m_hold.reset();
     // It is still emitting the signal that brought us here.
     DownloadBatch* batch = m_batch.release();

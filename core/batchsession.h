@@ -39,6 +39,8 @@ public:
     void SessionEnding();
     // The valid addresses of the last batch that were not downloaded, in order.
     QStringList NotDownloaded() const { return m_notDownloaded; }
+    // What the last batch did when the site pushed back, and why it stopped by itself.
+    QStringList LastActions() const { return m_lastActions; }
 
     // At start: removes logs too old to keep and the private files of a Quorvane that was killed,
     // and takes what batches cut short last time left, which come into the Downloads list.
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<CopyHold> m_hold;
     BatchJournal m_journal;
     QStringList m_notDownloaded;
+    QStringList m_lastActions;
 };

@@ -109,3 +109,70 @@ QString BatchTexts::Unreadable(int entries) {
 QString BatchTexts::TooDeep(int depth) {
     return tr("Playlists nested more than %1 deep are left out.").arg(depth);
 }
+
+QString BatchTexts::CacheCleared() {
+    return tr("tried again after clearing the downloader's cache");
+}
+
+QString BatchTexts::ClearingCache() {
+    return tr("The site refused the video's data (HTTP Error 403): trying once more with the "
+              "downloader's cache cleared.");
+}
+
+QString BatchTexts::LimitWait() {
+    return tr("The site limits how many videos it gives in a while.");
+}
+
+QString BatchTexts::NetworkWait() {
+    return tr("The network is gone.");
+}
+
+QString BatchTexts::NetworkGone(int minutes) {
+    return tr("the network did not come back within %1 minutes").arg(minutes);
+}
+
+QString BatchTexts::PreviousTrying(const QString& current, const QString& previous) {
+    return tr("yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.")
+        .arg(current, previous);
+}
+
+QString BatchTexts::PreviousLanded(const QString& previous) {
+    return tr("The previous yt-dlp %1 downloaded it: it runs the rest of the batch.").arg(previous);
+}
+
+QString BatchTexts::Halted(const QString& why) {
+    return tr("The batch stopped: %1. Download failed again takes the addresses not downloaded.")
+        .arg(why);
+}
+
+QString BatchTexts::CacheClears(int addresses) {
+    return tr("%1 tried again after clearing the downloader's cache").arg(addresses);
+}
+
+QString BatchTexts::LimitWaits(int waits, qint64 seconds) {
+    if (waits == 1)
+        return tr("waited %1 once for the site's limit").arg(Duration(seconds));
+    return tr("waited %1 for the site's limit, %2 times").arg(Duration(seconds)).arg(waits);
+}
+
+QString BatchTexts::NetworkWaited(qint64 seconds) {
+    return tr("waited %1 for the network").arg(Duration(seconds));
+}
+
+QString BatchTexts::SignedIn(const QString& browser) {
+    return tr("took the cookies from %1 when the site asked to sign in").arg(browser);
+}
+
+QString BatchTexts::PreviousRan(const QString& previous, const QString& current) {
+    return tr("ran the previous yt-dlp %1 where %2 could not read the site").arg(previous, current);
+}
+
+QString BatchTexts::Did(const QStringList& parts) {
+    return tr("What Quorvane did: %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString BatchTexts::Duration(qint64 seconds) {
+    if (seconds >= 60)
+        return tr("%1 min").arg((seconds + 30) / 60);
+    return tr("%1 s").arg(seconds);
+}

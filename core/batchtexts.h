@@ -35,4 +35,23 @@ public:
     static QString NotListed(const QString& address);
     static QString Unreadable(int entries);
     static QString TooDeep(int depth);
+
+    // When the site pushes back: the row's note, the console's lines, and the summary's.
+    static QString CacheCleared();
+    static QString ClearingCache();
+    static QString LimitWait();
+    static QString NetworkWait();
+    static QString NetworkGone(int minutes);
+    static QString PreviousTrying(const QString& current, const QString& previous);
+    static QString PreviousLanded(const QString& previous);
+    static QString Halted(const QString& why);
+    static QString CacheClears(int addresses);
+    static QString LimitWaits(int waits, qint64 seconds);
+    static QString NetworkWaited(qint64 seconds);
+    static QString SignedIn(const QString& browser);
+    static QString PreviousRan(const QString& previous, const QString& current);
+    // "What Quorvane did: …", of the parts.
+    static QString Did(const QStringList& parts);
+    // "15 min", "30 s".
+    static QString Duration(qint64 seconds);
 };

@@ -135,6 +135,8 @@ QString DiagnosticReport::Text() const {
         text += QStringLiteral("no address failed\n");
     else
         text += QString::number(failures.size()) + QStringLiteral(" failed\n");
+    for (const QString& action : actions)
+        text += action + QLatin1Char('\n');
     for (const Failure& failure : failures) {
         text += QStringLiteral("\n") + Line(QStringLiteral("Address"), failure.address);
         text += Line(QStringLiteral("Reason"), failure.reason);

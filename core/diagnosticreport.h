@@ -44,6 +44,7 @@ public:
     QStringList checks; // how Quorvane's own copies were checked when they were installed
     QList<QPair<QString, QString>> options; // name, value
     QList<Failure> failures;
+    QStringList actions; // what the last batch did when the site pushed back
 
     // A report with this Quorvane, its system and Qt filled in.
     static DiagnosticReport OfThisQuorvane();

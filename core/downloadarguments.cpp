@@ -88,6 +88,13 @@ void AddSession(QStringList& arguments, const DownloadArguments::Request& reques
         arguments << QStringLiteral("--sleep-requests") << QString::number(request.sleepRequests);
     if (!request.jsRuntimes.isEmpty() && Knows(release, JsRuntimesSince))
         arguments << QStringLiteral("--js-runtimes") << request.jsRuntimes;
+    // yt-dlp expands a cache folder as a path: one it would expand is not given, nor cleared.
+    const QString cache = DownloadArguments::AsTemplate(request.cacheDir);
+    if (!cache.isEmpty()) {
+        arguments << QStringLiteral("--cache-dir") << cache;
+        if (request.clearCache)
+            arguments << QStringLiteral("--rm-cache-dir");
+    }
 }
 
 } // namespace

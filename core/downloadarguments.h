@@ -37,6 +37,8 @@ public:
                                     // DownloadReport), into FILE, a path AsTemplate() gave
         int sleepRequests = 0;      // --sleep-requests SECONDS
         QString jsRuntimes;         // --js-runtimes RUNTIME[:PATH]
+        QString cacheDir;           // --cache-dir DIR: a cache of Quorvane's own, not the person's
+        bool clearCache = false;    // --rm-cache-dir: that cache is cleared before the download
         // The options a person may add (Options menu); each off by default.
         QString subtitles;               // video only: --sub-langs LANGUAGES, embedded; empty: none
         bool automaticSubtitles = false; // automatic subtitles too, for one language

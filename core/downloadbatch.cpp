@@ -3,6 +3,8 @@
 #include "batchtexts.h"
 #include "downloadarguments.h"
 #include "playlistaddress.h"
+#include "targetfolder.h"
+#include "testhooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,20 @@ DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSourc
     connect(&m_gate, &DownloaderGate::Ready, this, &DownloadBatch::ScheduleStep);
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &DownloadBatch::ScheduleStep);
+    m_wait.setSingleShot(true);
+    connect(&m_wait, &QTimer::timeout, this, &DownloadBatch::ScheduleStep);
+}
+
+void DownloadBatch::SetPreviousDownloader(const QString& program, const QString& version,
+                                          const QString& current) {
+    m_previous = program;
+    m_previousVersion = version;
+    m_currentVersion = current;
+}
+
+int DownloadBatch::WaitMs(int seconds) {
+    const int hooked = TestHooks::WaitsMs();
+    return hooked >= 0 ? hooked : seconds * 1000;
 }
 
 DownloadBatch::~DownloadBatch() = default;
@@ -61,7 +77,27 @@ QStringList DownloadBatch::Summary() const {
     if (m_cookiesWithheld != CookiePolicy::Sent::NotChosen)
         summary << CookiePolicy::WithheldText(m_cookiesWithheld);
     summary << BatchTexts::LeftOut(m_leftOut);
+    summary << Actions();
+    if (!m_halted.isEmpty())
+        summary << BatchTexts::Halted(m_halted);
     return summary;
+}
+
+QStringList DownloadBatch::Actions() const {
+    QStringList done;
+    if (m_cacheClears > 0)
+        done << BatchTexts::CacheClears(m_cacheClears);
+    if (m_limitWaits > 0)
+        done << BatchTexts::LimitWaits(m_limitWaits, m_limitWaitedSeconds);
+    if (m_networkWaitedSeconds > 0)
+        done << BatchTexts::NetworkWaited(m_networkWaitedSeconds);
+    if (!m_signedInWith.isEmpty())
+        done << BatchTexts::SignedIn(m_signedInWith);
+    if (m_previousLanded)
+        done << BatchTexts::PreviousRan(m_previousVersion, m_currentVersion);
+    if (done.isEmpty())
+        return {};
+    return {BatchTexts::Did(done)};
 }
 
 void DownloadBatch::Start() {
@@ -81,7 +117,11 @@ void DownloadBatch::Stop() {
     }
     m_waiting = false; // a line still on show no longer holds the batch up
     m_pause.stop();    // nor does a pause
+    EndWait();         // nor a wait for the site or the network
     m_gate.Stop();     // nor a downloader asked for its version
+    // An address whose failure the person is asked about is stopped, and offered again.
+    if (std::exchange(m_askingSignIn, false))
+        SetState(DownloadState::Stopped, BatchTexts::Stopped());
     // A playlist waiting for the person's answer is put back whole.
     if (std::exchange(m_asking, false))
         SetState(DownloadState::Stopped, BatchTexts::Stopped());
@@ -110,6 +150,29 @@ void DownloadBatch::DownloadAll(bool all) {
     ScheduleStep();
 }
 
+void DownloadBatch::ContinueNow() {
+    if (!m_wait.isActive())
+        return;
+    EndWait();
+    ScheduleStep();
+}
+
+void DownloadBatch::SignIn(const QString& browser) {
+    if (!std::exchange(m_askingSignIn, false))
+        return;
+    if (!browser.isEmpty()) {
+        // With the cookies now chosen: the gate asks the downloader first where it must.
+        m_signedInWith = browser;
+        RunAgain();
+        return;
+    }
+    DownloadEntry& entry = m_plan.Entry(m_entry);
+    entry.command = m_held.command;
+    SetState(DownloadState::Failed, m_held.reason);
+    m_plan.Advance();
+    ScheduleStep();
+}
+
 void DownloadBatch::ScheduleStep() {
     // Each step starts from the event loop: the window repaints and takes input between
     // addresses, and a batch of many quick failures never grows the stack.
@@ -122,7 +185,7 @@ void DownloadBatch::ScheduleStep() {
 void DownloadBatch::Step() {
     m_stepScheduled = false;
     m_run.reset(); // the run of the address before: freed before the next is looked at
-    if (m_finished || m_waiting)
+    if (m_finished || m_waiting || m_wait.isActive() || m_askingSignIn)
         return;
     // A question to the downloader before is answered first: the next step takes the switch.
     if (m_switch && !m_gate.Asking()) {
@@ -143,6 +206,11 @@ void DownloadBatch::Step() {
     const QString address = m_plan.Entries().at(m_plan.Reached()).address;
     Choices choices = m_choices();
     choices.mutagen = m_gate.Mutagen();
+    // After the site's limit, the rest of the batch goes slower.
+    if (m_afterLimit) {
+        choices.pauseSeconds = qMax(choices.pauseSeconds, AfterLimitPauseSeconds);
+        choices.sleepRequests = qMax(choices.sleepRequests, 1);
+    }
     if (!Pause(choices) && m_gate.Knows(choices))
         DownloadOne(address, choices);
 }
@@ -155,13 +223,15 @@ bool DownloadBatch::Pause(const Choices& choices) {
     if (m_number == 0 || choices.pauseSeconds <= 0 || m_pausedBefore == m_plan.Reached())
         return false;
     m_pausedBefore = m_plan.Reached();
-    m_pause.start(std::chrono::seconds(choices.pauseSeconds));
+    m_pause.start(WaitMs(choices.pauseSeconds));
     emit Pausing(choices.pauseSeconds);
     return true;
 }
 
 void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
     m_entry = m_plan.Reached();
+    // An address run again keeps its number.
+    const bool again = std::exchange(m_retry, -1) == m_entry;
     DownloadEntry& entry = m_plan.Entry(m_entry);
     // A playlist's videos are listed first; a video of one is never a playlist itself.
     const bool listing = !m_plan.FromQueue() && PlaylistAddress::ListsVideos(address);
@@ -176,6 +246,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     setup.release = m_gate.Release();
     setup.request.address = address;
     setup.request.jsRuntimes = m_jsRuntimes;
+    setup.request.cacheDir = m_cacheFolder;
+    setup.request.clearCache = std::exchange(m_clearCache, false);
     setup.listing = listing;
     setup.unusable = m_unusable;
     DownloadArguments::Request& request = setup.request;
@@ -212,7 +284,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     if (listing)
         emit ListingStarting(address);
     else
-        emit DownloadStarting(++m_number, address);
+        emit DownloadStarting(again ? m_number : ++m_number, address);
     if (m_stopRequested || !problem.isEmpty()) {
         // Stopped by a handler of the signal, the address is not started; without a copy of the
         // cookies file, it fails with the reason, and the batch goes on.
@@ -249,6 +321,20 @@ void DownloadBatch::RunEnded() {
         m_stopRequested = true; // stopped by the person, or the application is quitting
     DownloadEntry& entry = m_plan.Entry(m_entry);
     entry.command = result.command;
+    if (std::exchange(m_previousTried, false)) {
+        if (result.state == DownloadState::Downloaded) {
+            // The new yt-dlp broke what the one before did: that one runs the rest.
+            m_previousLanded = true;
+            emit Note(BatchTexts::PreviousLanded(m_previousVersion));
+        } else {
+            std::swap(m_downloader, m_previous);
+            m_gate.SetProgram(m_downloader, m_searchPath);
+        }
+    }
+    if (result.state != DownloadState::Failed && m_networkWaitedSeconds > 0)
+        m_networkBack = true;
+    if (ActOn(result))
+        return;
     if (m_run->Listing()) {
         VideosListed(result);
         return;
@@ -260,6 +346,119 @@ void DownloadBatch::RunEnded() {
     if (success)
         m_plan.CountDownloaded();
     SetState(result.state, result.reason);
+    m_plan.Advance();
+    ScheduleStep();
+}
+
+bool DownloadBatch::ActOn(const AddressRun::Result& result) {
+    using Cause = FailureReason::Cause;
+    if (result.state != DownloadState::Failed || m_stopRequested)
+        return false;
+    DownloadEntry& entry = m_plan.Entry(m_entry);
+    QList<Cause>& acted = m_acted[m_entry];
+    const auto once = [&acted, &result] {
+        if (acted.contains(result.cause))
+            return false;
+        acted << result.cause;
+        return true;
+    };
+    switch (result.cause) {
+    case Cause::MediaForbidden:
+        // Stale player data, most often: yt-dlp's maintainers advise clearing its cache first.
+        if (m_cacheFolder.isEmpty() || m_run->Listing() || !once())
+            return false;
+        ++m_cacheClears;
+        m_clearCache = true;
+        entry.note = BatchTexts::CacheCleared();
+        emit DownloadEnded(false);
+        emit Note(BatchTexts::ClearingCache());
+        RunAgain();
+        return true;
+    case Cause::SignIn:
+        if (m_cookiesSent != CookiePolicy::Sent::NotChosen || m_signInAsked)
+            return false;
+        m_signInAsked = true;
+        m_askingSignIn = true;
+        m_held = result;
+        emit DownloadEnded(false);
+        SetState(DownloadState::Waiting);
+        emit SignInWanted(entry.address);
+        return true;
+    case Cause::RateLimited: {
+        if (!once())
+            return false;
+        const int seconds =
+            qMin(LimitWaitSeconds << qMin(m_limitWaits, 8), LongestLimitWaitSeconds);
+        ++m_limitWaits;
+        m_limitWaitedSeconds += seconds;
+        m_waitedFor = &m_limitWaitedSeconds;
+        m_afterLimit = true;
+        emit DownloadEnded(false);
+        RunAgain(seconds, BatchTexts::LimitWait());
+        return true;
+    }
+    case Cause::NetworkDown:
+        emit DownloadEnded(false);
+        if (m_networkBack || m_networkWaitedSeconds >= NetworkWaitSeconds) {
+            SetState(DownloadState::Failed, result.reason);
+            Halt(BatchTexts::NetworkGone(NetworkWaitSeconds / 60));
+            return true;
+        }
+        m_networkWaitedSeconds += NetworkRetrySeconds;
+        m_waitedFor = &m_networkWaitedSeconds;
+        RunAgain(NetworkRetrySeconds, BatchTexts::NetworkWait());
+        return true;
+    case Cause::NoSpace:
+    case Cause::NotWritable: {
+        // Only when the folder itself takes no more: the message may come from elsewhere.
+        const QString why = TargetFolder::Refuses(entry.folder, result.cause);
+        if (why.isEmpty())
+            return false;
+        emit DownloadEnded(false);
+        SetState(DownloadState::Failed, result.reason);
+        Halt(why);
+        return true;
+    }
+    case Cause::ExtractorBroken:
+        if (m_previous.isEmpty() || m_previousLanded || !once())
+            return false;
+        emit DownloadEnded(false);
+        emit Note(BatchTexts::PreviousTrying(m_currentVersion, m_previousVersion));
+        std::swap(m_downloader, m_previous);
+        m_gate.SetProgram(m_downloader, m_searchPath);
+        m_previousTried = true;
+        RunAgain();
+        return true;
+    case Cause::Other:
+        break;
+    }
+    return false;
+}
+
+void DownloadBatch::RunAgain(int waitSeconds, const QString& why) {
+    m_retry = m_entry;
+    m_pausedBefore = m_entry; // no pause of the person's on top
+    SetState(DownloadState::Waiting);
+    if (waitSeconds <= 0) {
+        ScheduleStep();
+        return;
+    }
+    m_waitSeconds = waitSeconds;
+    m_wait.start(WaitMs(waitSeconds));
+    emit Waiting(waitSeconds, why);
+}
+
+void DownloadBatch::EndWait() {
+    // Only the time waited counts.
+    if (m_wait.isActive() && m_waitedFor)
+        *m_waitedFor -= qint64{m_waitSeconds} * m_wait.remainingTime() / qMax(1, m_wait.interval());
+    m_wait.stop();
+}
+
+void DownloadBatch::Halt(const QString& why) {
+    m_halted = why;
+    emit Halting(why);
+    m_stopRequested = true; // the addresses after it are not started
     m_plan.Advance();
     ScheduleStep();
 }
@@ -316,6 +515,7 @@ void DownloadBatch::Finish() {
     m_plan.ClearQueue();
     m_entry = -1;
     m_finished = true;
+    m_wait.stop();
     // The copies of the person's cookies last no longer than the batch.
     m_gate.RemoveCookieCopies();
     emit Finished();

@@ -9,6 +9,7 @@
 #include "privatefolder.h"
 #include "programidentity.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -37,6 +38,15 @@ public:
 
     // A playlist with more videos than this is downloaded only once the person has said so.
     static constexpr int LargePlaylist = 100;
+    // When the site limits the session, the batch waits this long the first time, twice as long
+    // each time after, up to the longest; then spaces the rest of its downloads.
+    static constexpr int LimitWaitSeconds = 15 * 60;
+    static constexpr int LongestLimitWaitSeconds = 60 * 60;
+    static constexpr int AfterLimitPauseSeconds =
+        15; // the pause menu's first value of 10 s or more
+    // When the network is gone, the batch tries the address again this often, for so long once.
+    static constexpr int NetworkRetrySeconds = 30;
+    static constexpr int NetworkWaitSeconds = 10 * 60;
 
     DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
                   QObject* parent = nullptr);
@@ -55,6 +65,13 @@ public:
                           const QString& unusable);
     // What the downloader is told with --js-runtimes; empty: nothing.
     void SetJsRuntimes(const QString& runtimes) { m_jsRuntimes = runtimes; }
+    // The yt-dlp cache of Quorvane's own (--cache-dir), which a download the site refused is run
+    // again with cleared; empty: none, and no clear.
+    void SetCacheFolder(const QString& folder) { m_cacheFolder = folder; }
+    // Quorvane's own yt-dlp before the one that runs, and the two versions: an address the new one
+    // cannot extract runs once more with it, and it runs the rest of the batch if it lands one.
+    void SetPreviousDownloader(const QString& program, const QString& version,
+                               const QString& current);
 
     // Where the cookies chosen went for the download under way (or the last one).
     CookiePolicy::Sent Cookies() const { return m_cookiesSent; }
@@ -72,6 +89,11 @@ public:
     QStringList Summary() const;
     // The valid addresses that were not downloaded (failed, stopped or not started), in order.
     QStringList NotDownloaded() const { return m_plan.NotDownloaded(); }
+    // What the batch did when the site pushed back, a line each; none when nothing.
+    QStringList Actions() const;
+    // Why the batch stopped by itself (a full disk, a folder closed, the network gone); empty
+    // when it did not.
+    QString Halted() const { return m_halted; }
 
     void Start();
     // Starts no further address; a download under way is stopped with its process group, and the
@@ -82,6 +104,11 @@ public:
     // Goes on after LargePlaylistListed: with all its videos, or with none (the playlist is then
     // not started).
     void DownloadAll(bool all);
+    // Ends a wait for the site or the network at once: the address is tried again now.
+    void ContinueNow();
+    // Goes on after SignInWanted: with cookies from the browser named (chosen meanwhile), the
+    // address runs again; with none named, it fails with the reason.
+    void SignIn(const QString& browser);
 
 signals:
     // The downloader's output that may be shown, piece by piece, as it is read.
@@ -111,6 +138,15 @@ signals:
     void DownloaderAsked(const DownloaderCheck& check);
     // The batch waits that long before the next address (a pause the person set).
     void Pausing(int seconds);
+    // The batch waits that long before it tries the address again (the site limits the session,
+    // or the network is gone), and says why; ContinueNow() ends the wait.
+    void Waiting(int seconds, const QString& why);
+    // The site wants the person signed in, and no cookies were given: the batch waits for
+    // SignIn().
+    void SignInWanted(const QString& address);
+    // The batch stops by itself: the addresses after would fail the same way. Not a stop of the
+    // person's: its journal stays.
+    void Halting(const QString& why);
     // What is known of an entry has changed.
     void EntryChanged(int entry);
     void Finished();
@@ -122,6 +158,16 @@ private:
     bool Pause(const Choices& choices);
     void DownloadOne(const QString& address, const Choices& choices);
     void RunEnded();
+    // Whether the batch acts on how the run failed (runs it again, waits, asks, or stops) rather
+    // than going on; each cause acts once per address.
+    bool ActOn(const AddressRun::Result& result);
+    // The address reached runs again, now or after a wait.
+    void RunAgain(int waitSeconds = 0, const QString& why = {});
+    // Ends a wait under way before its time.
+    void EndWait();
+    void Halt(const QString& why);
+    // How long a wait for the site or the network lasts (the tests' hook makes it short).
+    static int WaitMs(int seconds);
     // A listing's videos follow the playlist, once the person has said so when they are many.
     void VideosListed(const AddressRun::Result& result);
     // Puts the videos listed after the playlist and goes on with the first.
@@ -137,6 +183,10 @@ private:
     QString m_unusable; // why the downloader switched to may not start
     const ChoicesSource m_choices;
     QString m_jsRuntimes;
+    QString m_cacheFolder;
+    QString m_previous; // Quorvane's own yt-dlp before the one that runs
+    QString m_previousVersion;
+    QString m_currentVersion;
     DownloaderGate m_gate;
     std::unique_ptr<AddressRun> m_run; // of the address under way, or the one before
     PrivateFolder m_reports; // the downloader's reports and the cookie copy, for the batch
@@ -146,7 +196,27 @@ private:
     QList<PlaylistListing::Video> m_listed;     // of the playlist waiting for DownloadAll()
     QString m_choiceText; // the last address's, shared with the next that has the same
     QString m_folderText;
-    int m_entry = -1;        // of the download under way
+    int m_entry = -1; // of the download under way
+    // What the batch did when the site pushed back.
+    QHash<int, QList<FailureReason::Cause>> m_acted; // by entry: each cause once
+    int m_retry = -1;                                // the entry that runs again, counted once
+    bool m_clearCache = false;                       // for the run again
+    QTimer m_wait;                                   // for the site or the network
+    int m_waitSeconds = 0;                           // of the wait under way
+    qint64* m_waitedFor = nullptr;                   // the count it adds to
+    int m_limitWaits = 0;                            // waits for the site's limit
+    qint64 m_limitWaitedSeconds = 0;
+    qint64 m_networkWaitedSeconds = 0; // at most NetworkWaitSeconds, once
+    bool m_networkBack = false;        // the network came back after a wait: no second one
+    bool m_afterLimit = false;         // the rest of the batch is spaced
+    int m_cacheClears = 0;
+    bool m_signInAsked = false; // once a batch
+    bool m_askingSignIn = false;
+    QString m_signedInWith;        // the browser chosen when the site asked
+    AddressRun::Result m_held;     // the failure held while the person is asked
+    bool m_previousTried = false;  // the address under way runs the previous yt-dlp
+    bool m_previousLanded = false; // it ran the rest of the batch
+    QString m_halted;
     QTimer m_pause;          // between addresses, when the person set a pause
     int m_pausedBefore = -1; // the entry the last pause was for
     int m_number = 0;

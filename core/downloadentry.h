@@ -30,6 +30,7 @@ struct DownloadEntry {
     qint64 size = 0;   // of those files
     QString log;       // its whole output
     int videos = 0;    // of a playlist, once listed
+    QString note;      // what Quorvane did when the site pushed back, e.g. cleared the cache
     // For a failed address: the downloader it ran, then its exact arguments. One list, since a
     // batch of thousands keeps an entry for each address, twice (in the batch and in the
     // Downloads list).

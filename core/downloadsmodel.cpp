@@ -108,6 +108,14 @@ QString DownloadsModel::StateText(const Row& row) const {
     const DownloadEntry& entry = row.entry;
     if (row.recovered)
         return tr("not finished last time");
+    // What Quorvane did when the site pushed back goes with where the address stands.
+    if (!entry.note.isEmpty() && entry.state != State::Waiting && entry.state != State::Downloading)
+        return StateText(entry) + QStringLiteral("; ") + entry.note;
+    return StateText(entry);
+}
+
+QString DownloadsModel::StateText(const DownloadEntry& entry) const {
+    using State = DownloadState;
     switch (entry.state) {
     case State::Waiting:
         return tr("waiting");

@@ -71,6 +71,7 @@ private:
     };
 
     QString StateText(const Row& row) const;
+    QString StateText(const DownloadEntry& entry) const;
     QVariant Sortable(const Row& row, int column) const;
 
     QList<Row> m_rows;

@@ -12,6 +12,12 @@ QString TestHooks::Value(const char* variable) {
     return Enabled() ? qEnvironmentVariable(variable) : QString();
 }
 
+int TestHooks::WaitsMs() {
+    bool ok = false;
+    const int ms = Value("QUORVANE_WAITS").toInt(&ok);
+    return ok ? ms : -1;
+}
+
 int TestHooks::DiskSlowMs() {
     const QString fault = Value("QUORVANE_FAULT");
     const QString prefix = QStringLiteral("disk-slow:");

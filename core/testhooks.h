@@ -13,6 +13,8 @@
 //   QUORVANE_FAULT         "disk-full:BYTES": writing a download, or a download's log, fails as
 //                          on a full disk after that many bytes; "disk-slow:MS": each write of
 //                          a download's log takes that long
+//   QUORVANE_WAITS         milliseconds every wait of a batch for the site or the network lasts
+//                          instead of its minutes
 class TestHooks {
 public:
     static bool Enabled();
@@ -22,4 +24,6 @@ public:
     static qint64 DiskFullAfter();
     // The milliseconds of QUORVANE_FAULT=disk-slow:MS, or 0.
     static int DiskSlowMs();
+    // The milliseconds of QUORVANE_WAITS, or -1.
+    static int WaitsMs();
 };

@@ -68,6 +68,8 @@ public:
     // The choices for the diagnostic report, by their meaning in English: name, value.
     QList<QPair<QString, QString>> ReportLines() const;
 
+    // Cookies from the browser named, as if chosen in the menu (when the site asks to sign in).
+    void UseBrowser(const QString& browser) { ChooseBrowser(browser); }
     // The person chose a cookies.txt file: taken when it holds cookies, else left with a message.
     void ChooseCookiesFile(const QString& path);
 

@@ -85,6 +85,8 @@ TForm1::TForm1(QWidget* parent)
     ui->notice->hide();
     connect(ui->noticeGet, &QPushButton::clicked, this, &TForm1::noticeGetClick);
     connect(ui->noticeLater, &QPushButton::clicked, this, [this] {
+        if (m_session->Running()) // the strip is the batch's, while it waits
+            return;
         m_offerPutOff = true;
         ShowOffer();
     });
@@ -104,8 +106,10 @@ TForm1::TForm1(QWidget* parent)
     connect(m_intake, &AddressIntake::Line, this, &TForm1::ShowLine);
     m_downloads = new DownloadsModel(this);
     m_session = new BatchSession(*m_downloads, this);
-    m_view = new BatchView(
-        {*this, *m_console, *m_progress, m_busy, *m_options, *m_intake, *m_session}, this);
+    m_view =
+        new BatchView({*this, *m_console, *m_progress, m_busy, *m_options, *m_intake, *m_session,
+                       *ui->notice, *ui->noticeText, *ui->noticeGet, *ui->noticeLater},
+                      this);
     connect(m_session, &BatchSession::Started, this, &TForm1::Hear);
     connect(m_session, &BatchSession::Ended, this, &TForm1::BatchEnded);
     connect(&m_keeper, &ToolsKeeper::Line, this, &TForm1::ShowLine);
@@ -260,6 +264,7 @@ void TForm1::MenuItem20Click() {
                                 onOff(ui->MenuItem8->isChecked()));
     report.options << qMakePair(QStringLiteral("Keep the downloader current"),
                                 onOff(ui->MenuItem19->isChecked()));
+    report.actions = m_session->LastActions();
     for (const DownloadEntry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadState::Failed)
             report.failures << DiagnosticReport::Failure{entry.address, entry.reason,
@@ -450,6 +455,8 @@ void TForm1::MenuItem19Click(bool checked) {
 }
 
 void TForm1::ShowOffer() {
+    if (m_view->ShowsWait()) // the strip is the batch's meanwhile
+        return;
     const ToolsNotice::Offer& offer = m_keeper.Offer();
     const bool shown =
         !offer.tools.isEmpty() && !m_offerPutOff && !m_session->Running() && m_keeper.CanUpdate();

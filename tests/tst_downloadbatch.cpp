@@ -56,6 +56,18 @@ class TestDownloadBatch : public QObject {
         return calls;
     }
 
+    // The arguments of the downloader's call `call` (from 0).
+    QStringList CallArguments(int call) const {
+        QFile file(Record());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList arguments;
+        for (const QJsonValue& argument :
+             QJsonDocument::fromJson(file.readAll().split('\n').value(call)).array())
+            arguments << argument.toString();
+        return arguments;
+    }
+
     // The argument after `option` in the downloader's call `call` (from 0); null when it had none.
     QString CallArgument(int call, const char* option) const {
         QFile file(Record());
@@ -244,6 +256,234 @@ private slots:
         QVERIFY(atEnd.indexOf("\nline 000000000\nline 000000001\n") > 0);
         QVERIFY(atEnd.contains("line 000199999\n"));
         QVERIFY(atEnd.contains("the end\n"));
+    }
+
+    // The fake's step that fails with yt-dlp's words the first time, marked by a file of its own,
+    // and goes on with the script's next steps after.
+    QString Once(const QString& marker, const QString& error) const {
+        return "onceerr:" + m_dir.filePath(marker) + "|ERROR: " + error + "\\n\n";
+    }
+
+    // The site refuses the video's data (HTTP 403): run once more with Quorvane's own cache of the
+    // downloader cleared; a second refusal is the address's failure, with the hint.
+    void refusedMediaTriedAgainWithTheCacheCleared_data() {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("once") << false;
+        QTest::newRow("twice") << true;
+    }
+    void refusedMediaTriedAgainWithTheCacheCleared() {
+        QFETCH(bool, twice);
+        const QString refused = "unable to download video data: HTTP Error 403: Forbidden";
+        QFile::remove(m_dir.filePath("refused"));
+        qputenv("QV_FAKE_SCRIPT", (twice ? "err:ERROR: " + refused + "\\n\nexit:1"
+                                         : Once("refused", refused) + "exit:0")
+                                      .toUtf8());
+        DownloadBatch batch({"https://youtu.be/a"}, QStringLiteral(FAKEPROC_PATH),
+                            [] { return Video720; });
+        const QString cache = m_dir.filePath("cache");
+        batch.SetCacheFolder(cache);
+        QList<int> numbers;
+        const QStringList summary = Run(batch, [&](int number) { numbers << number; }).summary;
+        QCOMPARE(numbers, (QList<int>{1, 1})); // counted once
+        QCOMPARE(Calls().size(), 2);
+        QCOMPARE(CallArgument(0, "--cache-dir"), cache);
+        QVERIFY(!CallArguments(0).contains("--rm-cache-dir"));
+        QVERIFY(CallArguments(1).contains("--rm-cache-dir"));
+        const DownloadEntry& entry = batch.Entries().first();
+        QCOMPARE(entry.state, twice ? DownloadState::Failed : DownloadState::Downloaded);
+        QCOMPARE(entry.note, QStringLiteral("tried again after clearing the downloader's cache"));
+        if (twice)
+            QVERIFY2(entry.reason.startsWith(refused + " \u2014 the downloader is probably"),
+                     qPrintable(entry.reason));
+        QVERIFY2(summary.contains(
+                     "What Quorvane did: 1 tried again after clearing the downloader's cache."),
+                 qPrintable(summary.join('\n')));
+    }
+
+    // The site limits the session ("try again later"): the address goes back to the front and the
+    // batch waits, 15 minutes the first time and twice as long after (the tests' hook makes the
+    // waits short); the rest then goes slower. A second limit on the same address is its failure.
+    void rateLimitWaitedOut_data() {
+        QTest::addColumn<bool>("again");
+        QTest::newRow("once each") << false;
+        QTest::newRow("twice on the same address") << true;
+    }
+    void rateLimitWaitedOut() {
+        QFETCH(bool, again);
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_WAITS", "20");
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_WAITS"); });
+        const QString limited =
+            u"[youtube] a: Video unavailable. This content isn\u2019t available, try again later."_s;
+        for (const char* marker : {"limit-a", "limit-b"})
+            QFile::remove(m_dir.filePath(marker));
+        qputenv("QV_FAKE_SCRIPT", (again ? "err:ERROR: " + limited + "\\n\nexit:1"
+                                         : "argexit\n" + Once("limit-a", limited) + "exit:0")
+                                      .toUtf8());
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        QList<int> waits;
+        QList<int> pauses;
+        connect(&batch, &DownloadBatch::Waiting, this, [&](int seconds) { waits << seconds; });
+        connect(&batch, &DownloadBatch::Pausing, this, [&](int seconds) { pauses << seconds; });
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int number, const QString&) {
+            // The second address is limited in its turn.
+            if (number == 2 && !again)
+                qputenv("QV_FAKE_SCRIPT",
+                        ("argexit\n" + Once("limit-b", limited) + "exit:0").toUtf8());
+        });
+        const QStringList summary = Run(batch).summary;
+        if (again) {
+            QCOMPARE(waits, (QList<int>{900, 1800})); // a once, b once
+            QCOMPARE(batch.Entries().at(0).state, DownloadState::Failed);
+            QVERIFY2(batch.Entries().at(0).reason.endsWith(
+                         "wait a while, or set a pause (Options > Pause between downloads)"),
+                     qPrintable(batch.Entries().at(0).reason));
+            return;
+        }
+        QCOMPARE(waits, (QList<int>{900, 1800}));
+        QCOMPARE(pauses, QList<int>{15}); // the rest goes slower
+        QCOMPARE(summary.first(), QStringLiteral("Done: 2 of 2 downloaded"));
+        QCOMPARE(CallArgument(1, "--sleep-requests"), QStringLiteral("1"));
+        QVERIFY2(
+            summary.contains("What Quorvane did: waited 45 min for the site's limit, 2 times."),
+            qPrintable(summary.join('\n')));
+    }
+
+    // The network gone: the same address is tried again every 30 seconds, for ten minutes once a
+    // batch; a network that does not come back stops the batch, with the rest not started.
+    void networkGoneWaitedFor_data() {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("it comes back") << true;
+        QTest::newRow("it stays gone") << false;
+    }
+    void networkGoneWaitedFor() {
+        QFETCH(bool, back);
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_WAITS", "5");
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_WAITS"); });
+        const QString gone = "[youtube] a: Unable to download webpage: <urlopen error [Errno -3] "
+                             "Temporary failure in name resolution>";
+        QFile::remove(m_dir.filePath("network"));
+        qputenv("QV_FAKE_SCRIPT",
+                (back ? Once("network", gone) + "exit:0" : "err:ERROR: " + gone + "\\n\nexit:1")
+                    .toUtf8());
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        QSignalSpy halting(&batch, &DownloadBatch::Halting);
+        const Outcome outcome = Run(batch);
+        if (back) {
+            QCOMPARE(outcome.summary.first(), QStringLiteral("Done: 2 of 2 downloaded"));
+            QVERIFY(outcome.summary.contains("What Quorvane did: waited 30 s for the network."));
+            QCOMPARE(halting.size(), 0);
+            return;
+        }
+        QCOMPARE(Calls().size(), 21); // the first try and twenty more, thirty seconds apart
+        QCOMPARE(halting.size(), 1);
+        QVERIFY(outcome.stopped);
+        QCOMPARE(batch.NotDownloaded(), (QStringList{"https://youtu.be/a", "https://youtu.be/b"}));
+        QCOMPARE(batch.Entries().at(1).state, DownloadState::NotStarted);
+        QCOMPARE(outcome.summary.last(),
+                 QStringLiteral("The batch stopped: the network did not come back within 10 "
+                                "minutes. Download failed again takes the addresses not "
+                                "downloaded."));
+    }
+
+    // "No space left on device" stops the batch only when the folder itself is full: said of
+    // another disk (a cookie database's, a temporary folder's), it is the address's failure alone.
+    void noSpaceElsewhereStopsNothing() {
+        qputenv("QV_FAKE_SCRIPT",
+                "argexit\nerr:ERROR: unable to write data: [Errno 28] No space left on device\\n\n"
+                "exit:0");
+        BatchChoices choices = Video720;
+        choices.folder = m_dir.path();
+        DownloadBatch batch({"https://youtu.be/a?exit=1", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        QSignalSpy halting(&batch, &DownloadBatch::Halting);
+        const Outcome outcome = Run(batch);
+        QCOMPARE(halting.size(), 0);
+        QCOMPARE(outcome.summary.first(), QStringLiteral("Done: 1 of 2 downloaded"));
+    }
+
+    // The site wants the person signed in and no cookies were chosen: the batch asks once; with
+    // the browser's cookies the address runs again (the downloader asked first, as for any
+    // cookies), without them it fails with the hint and the batch goes on.
+    void signInAskedOnce_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void signInAskedOnce() {
+        QFETCH(bool, yes);
+        const QString signIn = u"[youtube] a: Sign in to confirm you\u2019re not a bot. Use "
+                               u"--cookies-from-browser or --cookies for the authentication."_s;
+        for (const char* marker : {"sign-a", "sign-b"})
+            QFile::remove(m_dir.filePath(marker));
+        qputenv("QV_FAKE_SCRIPT", (Once("sign-a", signIn) + "exit:0").toUtf8());
+        BatchChoices choices = Video720;
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        int asked = 0;
+        connect(&batch, &DownloadBatch::SignInWanted, this, [&] {
+            ++asked;
+            if (yes)
+                choices.cookiesFromBrowser = QStringLiteral("firefox");
+            QTimer::singleShot(0, &batch, [&] { batch.SignIn(yes ? "Firefox" : ""); });
+        });
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int number, const QString&) {
+            if (number == 2)
+                qputenv("QV_FAKE_SCRIPT", (Once("sign-b", signIn) + "exit:0").toUtf8());
+        });
+        const QStringList summary = Run(batch).summary;
+        QCOMPARE(asked, 1);
+        QCOMPARE(batch.Entries().at(0).state,
+                 yes ? DownloadState::Downloaded : DownloadState::Failed);
+        if (yes) {
+            QCOMPARE(CallArgument(1, "--cookies-from-browser"), QStringLiteral("firefox"));
+            QVERIFY(summary.contains("What Quorvane did: took the cookies from Firefox when the "
+                                     "site asked to sign in."));
+        } else {
+            QVERIFY2(batch.Entries().at(0).reason.endsWith(
+                         "choose Options > Cookies from (Firefox works on every system)"),
+                     qPrintable(batch.Entries().at(0).reason));
+        }
+        // The second address is not asked about: with cookies it fails with the hint for them.
+        QCOMPARE(batch.Entries().at(1).state, DownloadState::Failed);
+    }
+
+    // A yt-dlp kept current in the last days that cannot read a site the one before it could:
+    // the address runs once more with the previous copy, which then runs the rest of the batch.
+    void previousYtDlpWhereTheNewOneCannotExtract() {
+        const QString previous = m_dir.filePath("previous/" + QFileInfo(FAKEPROC_PATH).fileName());
+        QDir().mkpath(QFileInfo(previous).path());
+        QFile::remove(previous);
+        QVERIFY(QFile::copy(FAKEPROC_PATH, previous));
+        QFile::remove(m_dir.filePath("extract"));
+        qputenv("QV_FAKE_SCRIPT",
+                (Once("extract", "[youtube] a: Unable to extract yt initial data; please report "
+                                 "this issue") +
+                 "exit:0")
+                    .toUtf8());
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b"},
+                            QStringLiteral(FAKEPROC_PATH), [] { return Video720; });
+        batch.SetPreviousDownloader(previous, "2026.12.01", "2026.12.06");
+        QStringList notes;
+        connect(&batch, &DownloadBatch::Note, this, [&](const QString& line) { notes << line; });
+        const QStringList summary = Run(batch).summary;
+        QCOMPARE(summary.first(), QStringLiteral("Done: 2 of 2 downloaded"));
+        for (const DownloadEntry& entry : batch.Entries()) {
+            QFile log(entry.log);
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QVERIFY2(QString::fromUtf8(log.readLine()).contains(QDir::toNativeSeparators(previous)),
+                     qPrintable(entry.log));
+        }
+        QCOMPARE(notes.value(1),
+                 QStringLiteral("The previous yt-dlp 2026.12.01 downloaded it: it runs the rest of "
+                                "the batch."));
+        QVERIFY(summary.contains("What Quorvane did: ran the previous yt-dlp 2026.12.01 where "
+                                 "2026.12.06 could not read the site."));
     }
 
     // A failure is summed up in the downloader's own words, with a hint for a known cause.

@@ -5,6 +5,7 @@
 #include "quorvane_build.h"
 #include "signaturecheck.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -24,11 +25,12 @@ bool Write(const QString& path, const QByteArray& data) {
 }
 
 // Puts a copy of a tool in place as an update would.
-bool Keep(const ToolsFolder& tools, Tool tool, const QString& version) {
+bool Keep(const ToolsFolder& tools, Tool tool, const QString& version,
+          ToolsFolder::Checked checked = ToolsFolder::Checked::Unrecorded) {
     QString error;
     const QString staged = tools.NewStaging(&error);
     return Write(staged + "/" + ToolsFolder::ProgramName(tool), "#!/bin/sh\n") &&
-           tools.Install(tool, version, staged, &error);
+           tools.Install(tool, version, staged, &error, {}, checked);
 }
 
 const JsRuntimes::Runtime Deno{"/usr/bin/deno", "2.5.6"};
@@ -111,6 +113,39 @@ private slots:
         found.node = Node;
         // (ffmpeg comes after them where the system has none, as on Windows.)
         QCOMPARE(setup.ToolsToUpdate(found).mid(0, 2), (QList<Tool>{Tool::YtDlp, Tool::Deno}));
+    }
+
+    // The yt-dlp before the one in use runs in its stead, when the new one cannot read a site,
+    // only as it was verified at install and is still on the disk unchanged.
+    void previousCopyOnlyAsVerified_data() {
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("signed, whole") << int(ToolsFolder::Checked::Signature) << false << true;
+        QTest::newRow("checksum, whole") << int(ToolsFolder::Checked::Checksum) << false << true;
+        QTest::newRow("unchecked") << int(ToolsFolder::Checked::Unrecorded) << false << false;
+        QTest::newRow("signed, changed since")
+            << int(ToolsFolder::Checked::Signature) << true << false;
+    }
+    void previousCopyOnlyAsVerified() {
+        QFETCH(int, checked);
+        QFETCH(bool, changed);
+        QFETCH(bool, offered);
+        const ToolsFolder tools = Tools(QStringLiteral("previous ") + QTest::currentDataTag());
+        const auto how = static_cast<ToolsFolder::Checked>(checked);
+        QVERIFY(Keep(tools, Tool::YtDlp, "2026.11.01", how));
+        QVERIFY(!tools.Previous(Tool::YtDlp)); // none before the first
+        const QString before = tools.Current(Tool::YtDlp)->program;
+        QVERIFY(Keep(tools, Tool::YtDlp, "2026.12.06", ToolsFolder::Checked::Signature));
+        QVERIFY(tools.InstalledAt(Tool::YtDlp).secsTo(QDateTime::currentDateTime()) < 60);
+        if (changed)
+            QVERIFY(Write(before, "#!/bin/sh\nexit 0\n"));
+        const std::optional<ToolsFolder::Copy> previous = tools.Previous(Tool::YtDlp);
+        QCOMPARE(previous.has_value(), offered);
+        if (offered) {
+            QCOMPARE(previous->program, before);
+            QCOMPARE(previous->version, QStringLiteral("2026.11.01"));
+        }
     }
 
     // Only yt-dlp's standalone builds update themselves; a packaged or pip yt-dlp is a script.

@@ -3,6 +3,7 @@
 // beside this test (offline-ytdlp.sh) runs yt-dlp on a description of each video whose formats
 // point at that server.
 
+#include "downloadbatch.h"
 #include "downloadoptions.h"
 #include "downloadsmodel.h"
 #include "formtest.h"
@@ -10,6 +11,7 @@
 #include "releasefixture.h"
 #include "rememberedchoices.h"
 #include "tapplication.h"
+#include "targetfolder.h"
 #include "tform1.h"
 #include "toolassets.h"
 #include "toolsfolder.h"
@@ -229,9 +231,11 @@ class TestRealDownloader : public QObject {
     // The server ends when its input closes, so it never outlives the test, even one that crashes.
     QString StartServer(const QString& media) {
         // Under /members/ only with the cookie of a signed-in person, as a site that wants people
-        // signed in; under /busy/ never, as a site that has had too many requests.
+        // signed in; under /busy/ never, as a site that has had too many requests; under
+        // /once-403/ and /once-429/ only from the second time a file is asked for.
         static const char* const server = R"(
 import http.server, sys, threading
+refused = set()
 class Handler(http.server.SimpleHTTPRequestHandler):
     def __init__(self, *args, **kwargs):
         super().__init__(*args, directory=sys.argv[1], **kwargs)
@@ -244,6 +248,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         elif self.path.startswith('/busy/'):
             self.send_error(429)
             return None
+        elif self.path.startswith('/once-'):
+            code = int(self.path[6:9])
+            if self.path not in refused:
+                refused.add(self.path)
+                self.send_error(code)
+                return None
+            self.path = self.path[9:]
         return super().send_head()
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 print(server.server_address[1], flush=True)
@@ -314,15 +325,24 @@ private slots:
         QVERIFY(WriteDescription("refused", "Refused",
                                  {Format("combined", refused + "combined.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
+        // More than a small disk takes.
+        QFile large(media + "/large.mp4");
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.write(QByteArray(4 << 20, '\0')) > 0);
+        large.close();
+        QVERIFY(WriteDescription(
+            "large", "Large",
+            {Format("combined", base + "large.mp4", "mp4", "avc1", "mp4a.40.2", CombinedHeight)}));
         QVERIFY(WriteDescription("gone", "Gone",
                                  {Format("combined", base + "missing.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
-        for (const char* site : {"members", "busy"}) {
+        for (const char* site : {"members", "busy", "once-403", "once-429"}) {
             QVERIFY(WriteDescription(site, "Signed in",
                                      {Format("combined", base + site + "/combined.mp4", "mp4",
                                              "avc1", "mp4a.40.2", CombinedHeight)}));
         }
         qputenv("QV_OFFLINE_INFO_DIR", WorkPath(QStringLiteral("info")).toLocal8Bit());
+        // Every wait for the site or the network is this short.
+        qputenv("QUORVANE_WAITS", "10");
         // What a folder's name could expand to, were it expanded.
         qputenv("FOO", "EXPANDED");
         QVERIFY(QDir().mkpath(WorkPath(QStringLiteral("home"))));
@@ -618,20 +638,78 @@ db.commit()
     }
 
     // yt-dlp writes "ERROR: \r[download] Got error: ..." when the server refuses: the console keeps
-    // the prefix, and the summary names the cause.
-    void refusedConnectionIsExplained() {
+    // the prefix. The batch tries the address again every 30 s for 10 minutes; then it stops, as
+    // the addresses after it would fail the same way, and the summary names the cause.
+    void refusedConnectionIsWaitedForThenStopsTheBatch() {
         const QString folder = NewFolder(QStringLiteral("refused"));
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
-        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/refused"));
-        QCOMPARE(transcripts.size(), 1);
-        const QStringList lines = transcripts[0].split(QLatin1Char('\n'));
+        const QStringList transcripts =
+            RunBatch(QStringLiteral("https://youtu.be/refused\nhttps://youtu.be/clip"));
+        const int tries =
+            1 + DownloadBatch::NetworkWaitSeconds / DownloadBatch::NetworkRetrySeconds;
+        QCOMPARE(transcripts.size(), tries);
+        const QStringList lines = transcripts.last().split(QLatin1Char('\n'));
         const QStringList errors = lines.filter(QRegularExpression(QStringLiteral("^ERROR: \\S")));
         QVERIFY2(errors.size() == 1 && errors[0].contains("Connection refused"),
-                 qPrintable(transcripts[0]));
-        QVERIFY2(lines.contains("https://youtu.be/refused: " + errors[0].mid(7) +
-                                u" \u2014 check the internet connection"_s),
-                 qPrintable(transcripts[0]));
+                 qPrintable(transcripts.last()));
+        QVERIFY2(transcripts.last().endsWith(
+                     "Done: 0 of 2 downloaded\nhttps://youtu.be/refused: " + errors[0].mid(7) +
+                     u" \u2014 check the internet connection\n"_s +
+                     "https://youtu.be/clip: not started\n"
+                     "What Quorvane did: waited 10 min for the network.\n"
+                     "The batch stopped: the network did not come back within 10 minutes. "
+                     "Download failed again takes the addresses not downloaded.\n"),
+                 qPrintable(transcripts.last()));
         QCOMPARE(Files(folder), QStringList());
+    }
+
+    // The disk fills mid-download (a small tmpfs, mounted in a mount namespace of the test's own,
+    // in which the test runs again): the batch stops at once, keeps the partial file, and says
+    // which folder and how much is free there; the address after it is not started.
+    void fullDiskStopsTheBatch() {
+        const QString disk = qEnvironmentVariable("QV_SMALL_DISK");
+        if (disk.isEmpty()) {
+            const QString mountPoint = WorkPath(QStringLiteral("small disk"));
+            QVERIFY(QDir().mkpath(mountPoint));
+            if (QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)
+                QSKIP("no mount namespace of the test's own here");
+            QProcess inside;
+            inside.setProcessChannelMode(QProcess::MergedChannels);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QV_SMALL_DISK"), mountPoint);
+            inside.setProcessEnvironment(environment);
+            inside.start(QStringLiteral("unshare"),
+                         {"-m", "sh", "-c",
+                          "mount -t tmpfs -o size=1m tmpfs \"$1\" && exec \"$0\" "
+                          "fullDiskStopsTheBatch",
+                          QCoreApplication::applicationFilePath(), mountPoint});
+            QVERIFY(inside.waitForFinished(120000));
+            const QByteArray output = inside.readAll();
+            QVERIFY2(inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0,
+                     output.constData());
+            QVERIFY2(output.contains("PASS   : TestRealDownloader::fullDiskStopsTheBatch()"),
+                     output.constData());
+            return;
+        }
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), disk));
+        const QStringList transcripts =
+            RunBatch(QStringLiteral("https://youtu.be/large\nhttps://youtu.be/clip"));
+        QCOMPARE(transcripts.size(), 1);
+        const auto shown = qScopeGuard([&] {
+            if (QTest::currentTestFailed())
+                qWarning().noquote() << transcripts[0];
+        });
+        QVERIFY2(transcripts[0].contains("No space left on device") &&
+                     transcripts[0].contains("Done: 0 of 2 downloaded\n") &&
+                     transcripts[0].contains("\nhttps://youtu.be/clip: not started\n"),
+                 qPrintable(transcripts[0]));
+        const QString free = QLocale().formattedDataSize(TargetFolder::FreeBytes(disk));
+        QVERIFY2(transcripts[0].endsWith("The batch stopped: the disk of " + disk +
+                                         " is full: " + free +
+                                         " free. Download failed again takes the addresses "
+                                         "not downloaded.\n"),
+                 qPrintable(transcripts[0]));
+        QCOMPARE(Files(disk), QStringList{"Large-large.mp4.part"});
     }
 
     // Audio needs ffmpeg to convert: without it on the search path, the summary says to install it.
@@ -740,9 +818,12 @@ db.commit()
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
         const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/members"));
         // With cookies the batch asks the downloader for its version first, which the console
-        // says before the download clears it.
-        QCOMPARE(transcripts.size(), source.isEmpty() ? 1 : 2);
-        QVERIFY(source.isEmpty() || transcripts[0].contains("Asking the downloader which version"));
+        // says before the download clears it; without, the refused video's data is asked for
+        // once more, with the downloader's cache cleared.
+        QCOMPARE(transcripts.size(), 2);
+        QVERIFY2(transcripts[0].contains(source.isEmpty() ? "HTTP Error 403"
+                                                          : "Asking the downloader which version"),
+                 qPrintable(transcripts[0]));
         const QString& transcript = transcripts.last();
         const QString landed = folder + "/Signed in-members.mp4";
         if (hint.isEmpty()) {
@@ -751,7 +832,9 @@ db.commit()
                      qPrintable(transcript));
         } else {
             QVERIFY2(transcript.contains("HTTP Error 403") &&
-                         transcript.endsWith(u" \u2014 "_s + hint + "\n"),
+                         transcript.endsWith(u" \u2014 "_s + hint +
+                                             "\nWhat Quorvane did: 1 tried again after clearing "
+                                             "the downloader's cache.\n"),
                      qPrintable(transcript));
             QVERIFY(!QFileInfo::exists(landed));
         }
@@ -774,16 +857,64 @@ db.commit()
         }
     }
 
-    // Too many requests: the summary says to wait or set a pause.
-    void tooManyRequestsIsExplained() {
-        const QString folder = NewFolder(QStringLiteral("busy"));
+    // The site refuses the video's data (HTTP 403): the batch clears the downloader's cache, its
+    // own and never the person's, and tries once more; it limits the session (HTTP 429): the
+    // batch waits and tries once more, and spaces the rest. Once each: a site that keeps
+    // refusing fails with the hint.
+    void siteThatPushesBackIsActedOnOnce_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("action"); // as the summary says it
+        QTest::addColumn<QString>("hint");   // empty: it lands
+        const QString cleared =
+            QStringLiteral("1 tried again after clearing the downloader's cache");
+        const QString waited = QStringLiteral("waited 15 min once for the site's limit");
+        QTest::newRow("403 once") << "once-403" << cleared << "";
+        QTest::newRow("429 once") << "once-429" << waited << "";
+        QTest::newRow("429 always")
+            << "busy" << waited
+            << "wait a while, or set a pause (Options > Pause between downloads)";
+    }
+    void siteThatPushesBackIsActedOnOnce() {
+        QFETCH(QString, id);
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        // Something in each cache, which a clear would remove.
+        const QString cache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QString own = cache + "/Quorvane/yt-dlp/youtube-sigfuncs/kept.json";
+        const QString persons = cache + "/yt-dlp/youtube-sigfuncs/kept.json";
+        for (const QString& file : {own, persons}) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write("{}") == 2);
+        }
+        const QString folder = NewFolder(id);
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
-        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/busy"));
-        QCOMPARE(transcripts.size(), 1);
-        QVERIFY2(transcripts[0].contains("HTTP Error 429") &&
-                     transcripts[0].endsWith(u" \u2014 wait a while, or set a pause (Options > "
-                                             u"Pause between downloads)\n"_s),
+        const QStringList transcripts = RunBatch("https://youtu.be/" + id);
+        QCOMPARE(transcripts.size(), 2);
+        QVERIFY2(transcripts[0].contains(id == "once-403" ? "HTTP Error 403" : "HTTP Error 429"),
                  qPrintable(transcripts[0]));
+        const QString& last = transcripts.last();
+        QVERIFY2(last.contains(u"\nWhat Quorvane did: "_s + action + ".\n"), qPrintable(last));
+        if (hint.isEmpty()) {
+            QVERIFY2(last.contains("Done: 1 of 1 downloaded\nhttps://youtu.be/" + id + ": " +
+                                   folder + "/Signed in-" + id + ".mp4\n"),
+                     qPrintable(last));
+        } else {
+            QVERIFY2(last.contains(u" \u2014 "_s + hint + "\n"), qPrintable(last));
+            QCOMPARE(Files(folder), QStringList());
+        }
+        // Only a 403 clears, and only Quorvane's own cache; the run after a wait is spaced.
+        QCOMPARE(QFileInfo::exists(own), id != "once-403");
+        QVERIFY(QFileInfo::exists(persons));
+        QCOMPARE(last.contains("--rm-cache-dir"), id == "once-403");
+        QCOMPARE(last.contains("--sleep-requests 1"), id != "once-403");
+        const DownloadsModel& rows = m_form->Downloads();
+        QCOMPARE(rows.index(rows.rowCount() - 1, DownloadsModel::StateColumn)
+                     .data()
+                     .toString()
+                     .contains("tried again after clearing the downloader's cache"),
+                 id == "once-403");
     }
 
     // Options > Other sites too: a media file's own address (here one with no description, which

@@ -6,6 +6,7 @@
 #include "processprobe.h"
 #include "quorvane_build.h"
 #include "tapplication.h"
+#include "testhooks.h"
 #include "testsettings.h"
 #include "tform2.h"
 #include "toolsfolder.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -128,6 +130,9 @@ private slots:
         Child<QLineEdit>("folder_name")->setText(folder);
         QCOMPARE(RunBatch(address), QStringList());
         QCOMPARE(Calls(), QList<QStringList>{arguments});
+        // Its cache is Quorvane's own, never the person's.
+        const QStringList raw = RawCalls().value(0);
+        QCOMPARE(raw.value(raw.indexOf("--cache-dir") + 1), CacheFolder());
     }
 
     void rejectedLinesAreReportedOneByOne() {
@@ -177,17 +182,18 @@ private slots:
                            "\nexit:1"));
         RunBatch(QStringLiteral("https://youtu.be/one\nhttps://youtu.be/two\n"));
         // The downloader reports the title and what it made into a file of Quorvane's own.
-        const QString expected =
-            "Executing: " + m_form->Downloader() + " -o \"/tmp/a b" + QDir::separator() +
-            "%(title)s-%(id)s.%(ext)s\" -f " + VideoSelector.arg("2160") +
-            " --no-playlist --ignore-config --print-to-file \"before_dl:title %(title)j\" "
-            "REPORTS/2.report --print-to-file \"after_move:file "
-            "%(filepath)j\" REPORTS/2.report https://youtu.be/two (working "
-            "dir: )\n"
-            "first\n[download] h\u00e9 done\nError ! \n"
-            "Done: 0 of 2 downloaded\n"
-            "https://youtu.be/one: exit status 1\n"
-            "https://youtu.be/two: exit status 1\n";
+        const QString expected = "Executing: " + m_form->Downloader() + " -o \"/tmp/a b" +
+                                 QDir::separator() + "%(title)s-%(id)s.%(ext)s\" -f " +
+                                 VideoSelector.arg("2160") +
+                                 " --no-playlist --ignore-config --cache-dir " + CacheFolder() +
+                                 " --print-to-file \"before_dl:title %(title)j\" "
+                                 "REPORTS/2.report --print-to-file \"after_move:file "
+                                 "%(filepath)j\" REPORTS/2.report https://youtu.be/two (working "
+                                 "dir: )\n"
+                                 "first\n[download] h\u00e9 done\nError ! \n"
+                                 "Done: 0 of 2 downloaded\n"
+                                 "https://youtu.be/one: exit status 1\n"
+                                 "https://youtu.be/two: exit status 1\n";
         QCOMPARE(WithoutReportFolder(Console()), expected);
         // The caret sits at the true end, multi-byte characters or not.
         auto* console = Child<QPlainTextEdit>("memconsole");
@@ -1160,6 +1166,110 @@ private slots:
         const QString withheld = CookiePolicy::WithheldText(CookiePolicy::Sent::WithheldUnknown);
         QCOMPARE(Console().count(withheld), 2); // at the address, and in the summary
         QVERIFY(Console().endsWith(withheld + "\n"));
+    }
+
+    // The fake's step that fails with yt-dlp's words the first time only.
+    QString Once(const QString& error) const {
+        return "onceerr:" + m_dir->filePath(QStringLiteral("once")) + "|ERROR: " + error + "\\n\n";
+    }
+
+    // The site limits the session: the strip below the console, the offer's place, shows the wait
+    // with the time left, as the title does; Continue now tries again at once, and the strip is
+    // the offer's again once the address runs.
+    void waitForTheSiteIsShownBelowTheConsole() {
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_WAITS", "600000"); // longer than the test: only Continue now ends it
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_WAITS"); });
+        SetScript(Once(QStringLiteral("[youtube] a: Video unavailable. This content isn\u2019t "
+                                      "available, try again later.")));
+        auto* strip = Child<QWidget>("notice");
+        auto* continueNow = Child<QPushButton>("noticeGet");
+        const QString offerCaption = continueNow->text();
+        Child<QPlainTextEdit>("amemo")->setPlainText(QStringLiteral("https://youtu.be/a"));
+        m_form->startdownClick();
+        QTRY_VERIFY(strip->isVisible());
+        QVERIFY2(m_form->windowTitle().startsWith(Name() + " — waiting 1") &&
+                     QRegularExpression(QStringLiteral("waiting 1[45]:\\d\\d$"))
+                         .match(m_form->windowTitle())
+                         .hasMatch(),
+                 qPrintable(m_form->windowTitle()));
+        QVERIFY2(Child<QLabel>("noticeText")
+                     ->text()
+                     .startsWith(
+                         "The site limits how many videos it gives in a while. Trying again in 1"),
+                 qPrintable(Child<QLabel>("noticeText")->text()));
+        QCOMPARE(continueNow->text(), QStringLiteral("&Continue now"));
+        QCOMPARE(Child<QPushButton>("noticeLater")->text(), QStringLiteral("Stop"));
+        QCOMPARE(RawCalls().size(), 1);
+        continueNow->click();
+        WaitForBatch(*m_form);
+        QCOMPARE(RawCalls().size(), 2);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(continueNow->text(), offerCaption);
+        QVERIFY2(Console().contains("Done: 1 of 1 downloaded\n"), qPrintable(Console()));
+        QVERIFY2(Console().contains("What Quorvane did: waited "), qPrintable(Console()));
+
+        // Stop in the strip ends the batch at once; the address is not downloaded.
+        QFile::remove(m_dir->filePath(QStringLiteral("once")));
+        Child<QPlainTextEdit>("amemo")->setPlainText(QStringLiteral("https://youtu.be/a"));
+        m_form->startdownClick();
+        QTRY_VERIFY(strip->isVisible());
+        Child<QPushButton>("noticeLater")->click();
+        WaitForBatch(*m_form);
+        QCOMPARE(RawCalls().size(), 3);
+        QVERIFY(!strip->isVisible());
+        QVERIFY2(Console().contains("Done: 0 of 1 downloaded\n"), qPrintable(Console()));
+    }
+
+    // The site asks the person to sign in and no cookies were chosen: the window asks once,
+    // naming the first browser of the Cookies menu. Yes chooses it there and runs the address
+    // again with its cookies; No lets the address fail and the batch go on; Stop ends the batch.
+    void signInAskedWithTheFirstBrowser_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("summary"); // its first line and, when it did something, last
+        QTest::newRow("Yes") << int(QMessageBox::Yes)
+                             << "Done: 2 of 2 downloaded\n.*\nWhat Quorvane did: took the cookies "
+                                "from Firefox when the site asked to sign in\\.\n$";
+        QTest::newRow("No") << int(QMessageBox::No)
+                            << "Done: 1 of 2 downloaded\n[^\n]*"
+                               "Sign in to confirm[^\n]*\n[^\n]*Fake video-b\\.mp4\n$";
+        QTest::newRow("Stop") << int(QMessageBox::Cancel)
+                              << "Done: 0 of 2 downloaded\n.*b: not started\n$";
+    }
+    void signInAskedWithTheFirstBrowser() {
+        QFETCH(int, answer);
+        QFETCH(QString, summary);
+        const BrowserFolders::Made browsers = BrowserFolders::MakeInstalled();
+        const auto cleanup = qScopeGuard([&] {
+            for (const QString& folder : browsers.folders)
+                QDir(folder).removeRecursively();
+        });
+        QSignalSpy checked(m_form.get(), &TForm1::DownloaderChecked);
+        QVERIFY(checked.wait(10000));
+        SetScript(Once(QStringLiteral("[youtube] a: Sign in to confirm you\u2019re not a bot. Use "
+                                      "--cookies-from-browser or --cookies for the "
+                                      "authentication.")));
+        const QStringList asked = RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b"),
+                                           static_cast<QMessageBox::StandardButton>(answer));
+        QCOMPARE(asked, QStringList{"The site asks you to sign in before it gives this video. Use "
+                                    "your cookies from " +
+                                    browsers.labels.value(0) + "?"});
+        QVERIFY2(QRegularExpression(summary, QRegularExpression::DotMatchesEverythingOption)
+                     .match(Console())
+                     .hasMatch(),
+                 qPrintable(Console()));
+        const QList<QStringList> calls = Calls();
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(calls.size(), 3);
+            QCOMPARE(Argument(RawCalls().value(1), "--cookies-from-browser"),
+                     QStringLiteral("firefox"));
+            QCOMPARE(MenuItems("MenuItem12").value(1), "*" + browsers.labels.value(0));
+        } else {
+            QCOMPARE(calls.size(), answer == QMessageBox::No ? 2 : 1);
+            QVERIFY(Argument(RawCalls().last(), "--cookies-from-browser").isEmpty());
+            QCOMPARE(MenuItems("MenuItem12").value(0), QStringLiteral("*None"));
+        }
     }
 
     // utils/vtq may be a launcher (the .deb's runs the first yt-dlp on PATH): the same file while

@@ -122,7 +122,10 @@ QString ToolsFolder::RecordsFile(Tool tool) const {
 }
 
 std::optional<ToolsFolder::Copy> ToolsFolder::Kept(Tool tool) const {
-    const QString version = ReadSmallFile(ToolFolder(tool) + QLatin1Char('/') + Pointer);
+    return CopyOf(tool, ReadSmallFile(ToolFolder(tool) + QLatin1Char('/') + Pointer));
+}
+
+std::optional<ToolsFolder::Copy> ToolsFolder::CopyOf(Tool tool, const QString& version) const {
     if (!PlainVersion(version))
         return std::nullopt;
     const QString program =
@@ -142,6 +145,26 @@ std::optional<ToolsFolder::Copy> ToolsFolder::Current(Tool tool) const {
     if (kept && Look(tool, kept->version) == State::Damaged)
         return std::nullopt;
     return kept;
+}
+
+std::optional<ToolsFolder::Copy> ToolsFolder::Previous(Tool tool) const {
+    const std::optional<Copy> current = Current(tool);
+    const QString version = ReadSmallFile(ToolFolder(tool) + QLatin1Char('/') + Before);
+    if (!current || version == current->version)
+        return std::nullopt;
+    // Run in the current one's stead without a full check: only as it was verified and recorded.
+    const std::optional<Copy> previous = CopyOf(tool, version);
+    if (!previous || previous->checked == Checked::Unrecorded ||
+        Look(tool, version) != State::Whole)
+        return std::nullopt;
+    return previous;
+}
+
+QDateTime ToolsFolder::InstalledAt(Tool tool) const {
+    // The pointer is written last, as the copy is put in place.
+    if (!Current(tool))
+        return {};
+    return QFileInfo(ToolFolder(tool) + QLatin1Char('/') + Pointer).lastModified();
 }
 
 ToolsFolder::State ToolsFolder::Look(Tool tool, const QString& version) const {

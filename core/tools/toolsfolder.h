@@ -63,6 +63,10 @@ public:
     std::optional<Copy> Kept(Tool tool) const;
     // The copy in use: the one kept, unless it is known to be damaged.
     std::optional<Copy> Current(Tool tool) const;
+    // The copy in use before it, while it is still on the disk as it was verified and recorded.
+    std::optional<Copy> Previous(Tool tool) const;
+    // When the copy in use was put in place; invalid when there is none.
+    QDateTime InstalledAt(Tool tool) const;
     // Compares the version's files with their record by size and time, which costs no reading.
     State Look(Tool tool, const QString& version) const;
     // The full check of the copy kept; no files when there is no record to check against.
@@ -105,6 +109,8 @@ public:
 private:
     QString ToolFolder(Tool tool) const;
     QString RecordsFile(Tool tool) const;
+    // The copy of that version on the disk, with how it was checked when it was put in place.
+    std::optional<Copy> CopyOf(Tool tool, const QString& version) const;
 
     QString m_root;
 };

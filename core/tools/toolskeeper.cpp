@@ -42,6 +42,19 @@ BatchTools ToolsKeeper::ForBatch() const {
     tools.releaseOf = m_releaseOf;
     tools.own = setup.OwnDownloaderAsRecorded();
     tools.toolsRoot = setup.Tools().Root();
+    // Cleared when a site refuses a video's data, so never the person's own yt-dlp cache.
+    tools.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/Quorvane/yt-dlp");
+    // A new yt-dlp may break what the one before did: that one stays at hand for a week.
+    const ToolsFolder& folder = setup.Tools();
+    const std::optional<ToolsFolder::Copy> previous = folder.Previous(Tool::YtDlp);
+    const QDateTime installed = folder.InstalledAt(Tool::YtDlp);
+    if (previous && installed.isValid() &&
+        installed.daysTo(QDateTime::currentDateTime()) < PreviousDays) {
+        tools.previous = previous->program;
+        tools.previousVersion = previous->version;
+        tools.currentVersion = folder.Current(Tool::YtDlp)->version;
+    }
     return tools;
 }
 

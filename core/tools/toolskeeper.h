@@ -39,6 +39,9 @@ public:
     DownloaderSetup Setup() const { return {m_fallback, ToolsFolder()}; }
     // The program batches run.
     QString Downloader() const { return Setup().Downloader(); }
+    // How long after a new yt-dlp was put in place the one before it is run for an address the new
+    // one cannot extract.
+    static constexpr int PreviousDays = 7;
     // What a batch started now runs, and what is known of it.
     BatchTools ForBatch() const;
     // The release of the downloader batches run, when it is the program that answered.

@@ -166,6 +166,82 @@
         <source>could not start: %1</source>
         <translation>konnte nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>nach dem Leeren des Downloader-Caches erneut versucht</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>Die Website hat die Daten des Videos verweigert (HTTP Error 403): noch ein Versuch mit geleertem Downloader-Cache.</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>Die Website begrenzt, wie viele Videos sie in einer Zeitspanne ausgibt.</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>Das Netzwerk ist weg.</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>das Netzwerk ist binnen %1 Minuten nicht zurückgekommen</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>yt-dlp %1 konnte die Website nicht lesen: noch ein Versuch mit dem vorigen yt-dlp %2.</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>Das vorige yt-dlp %1 hat es heruntergeladen: es führt den Rest des Durchgangs aus.</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>Der Durchgang wurde beendet: %1. „Fehlende nachladen“ übernimmt die nicht heruntergeladenen Adressen.</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>%1 nach dem Leeren des Downloader-Caches erneut versucht</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>einmal %1 auf die Grenze der Website gewartet</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>%1 auf die Grenze der Website gewartet, %2-mal</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>%1 auf das Netzwerk gewartet</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>die Cookies aus %1 genommen, als die Website eine Anmeldung verlangte</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>das vorige yt-dlp %1 ausgeführt, wo %2 die Website nicht lesen konnte</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>Was Quorvane getan hat: %1.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>in %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>der Datenträger von %1 ist voll: %2 frei</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -941,6 +1017,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>Kopierte Adressen anderer Websites werden nur mit Optionen &gt; Auch andere Websites übernommen.</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>Warte %1, dann neuer Versuch (Jetzt fortfahren oder Stopp unter dieser Konsole).</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>&amp;Jetzt fortfahren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — wartet %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>Neuer Versuch in %1.</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>Die Website verlangt eine Anmeldung, bevor sie dieses Video herausgibt. Ihre Cookies aus %1 verwenden?</translation>
     </message>
 </context>
 <context>

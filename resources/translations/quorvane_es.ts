@@ -166,6 +166,82 @@
         <source>could not start: %1</source>
         <translation>no se pudo iniciar: %1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>reintentado tras vaciar la caché del descargador</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>El sitio rechazó los datos del vídeo (HTTP Error 403): se intenta una vez más con la caché del descargador vaciada.</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>El sitio limita cuántos vídeos entrega en un rato.</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>No hay red.</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>la red no volvió en %1 minutos</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>yt-dlp %1 no pudo leer el sitio: se intenta una vez más con el yt-dlp anterior %2.</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>El yt-dlp anterior %1 lo descargó: se usa para el resto del lote.</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>El lote se detuvo: %1. «Reintentar fallidas» toma las direcciones no descargadas.</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>%1 reintentadas tras vaciar la caché del descargador</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>esperó %1 una vez por el límite del sitio</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>esperó %1 por el límite del sitio, %2 veces</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>esperó %1 a la red</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>tomó las cookies de %1 cuando el sitio pidió iniciar sesión</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>usó el yt-dlp anterior %1 donde %2 no pudo leer el sitio</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>Lo que hizo Quorvane: %1.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>el disco de %1 está lleno: %2 libres</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -941,6 +1017,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>Las direcciones copiadas de otros sitios solo se aceptan con Opciones &gt; Otros sitios también.</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>Esperando %1; después se reintenta (Continuar ahora o Detener, bajo esta consola).</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>&amp;Continuar ahora</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — esperando %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>Nuevo intento en %1.</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>El sitio pide que inicie sesión antes de dar este vídeo. ¿Usar sus cookies de %1?</translation>
     </message>
 </context>
 <context>

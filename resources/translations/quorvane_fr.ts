@@ -166,6 +166,82 @@
         <source>could not start: %1</source>
         <translation>n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>réessayé après avoir vidé le cache du téléchargeur</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>Le site a refusé les données de la vidéo (HTTP Error 403) : nouvel essai avec le cache du téléchargeur vidé.</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>Le site limite le nombre de vidéos qu’il donne en un temps donné.</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>Le réseau a disparu.</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>le réseau n’est pas revenu en %1 minutes</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>yt-dlp %1 n’a pas pu lire le site : nouvel essai avec le yt-dlp précédent %2.</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>Le yt-dlp précédent %1 l’a téléchargé : il sert pour le reste du lot.</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>Le lot s’est arrêté : %1. « Relancer les échecs » reprend les adresses non téléchargées.</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>%1 réessayée(s) après avoir vidé le cache du téléchargeur</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>attendu %1 une fois pour la limite du site</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>attendu %1 pour la limite du site, %2 fois</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>attendu %1 le réseau</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>pris les cookies de %1 quand le site a demandé de se connecter</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>lancé le yt-dlp précédent %1 là où %2 n’a pas pu lire le site</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>Ce que Quorvane a fait : %1.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>%1 n’accepte pas l’écriture</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>le disque de %1 est plein : %2 libres</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -941,6 +1017,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>Les adresses copiées d’autres sites ne sont prises qu’avec Options &gt; Autres sites aussi.</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>Attente de %1, puis nouvel essai (Continuer maintenant ou Arrêter sous cette console).</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>&amp;Continuer maintenant</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — attente %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>Nouvel essai dans %1.</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>Le site demande de vous connecter avant de donner cette vidéo. Utiliser vos cookies de %1 ?</translation>
     </message>
 </context>
 <context>

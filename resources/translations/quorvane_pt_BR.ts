@@ -166,6 +166,82 @@
         <source>could not start: %1</source>
         <translation>não foi possível iniciar: %1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>tentado de novo após limpar o cache do downloader</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>O site recusou os dados do vídeo (HTTP Error 403): tentando mais uma vez com o cache do downloader limpo.</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>O site limita quantos vídeos entrega em certo tempo.</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>A rede caiu.</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>a rede não voltou em %1 minutos</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>O yt-dlp %1 não conseguiu ler o site: tentando mais uma vez com o yt-dlp anterior %2.</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>O yt-dlp anterior %1 baixou-o: ele executa o restante do lote.</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>O lote parou: %1. "Repetir os que falharam" pega os endereços não baixados.</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>%1 tentado(s) de novo após limpar o cache do downloader</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>esperou %1 uma vez pelo limite do site</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>esperou %1 pelo limite do site, %2 vezes</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>esperou %1 pela rede</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>usou os cookies do %1 quando o site pediu para entrar</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>executou o yt-dlp anterior %1 onde o %2 não conseguiu ler o site</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>O que o Quorvane fez: %1.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>o disco de %1 está cheio: %2 livres</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -941,6 +1017,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>Endereços copiados de outros sites só são aceitos com Opções &gt; Outros sites também.</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>Esperando %1 e tentando de novo depois (Continuar agora ou Parar, abaixo deste console).</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>&amp;Continuar agora</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — esperando %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>Nova tentativa em %1.</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>O site pede que você entre antes de entregar este vídeo. Usar os seus cookies do %1?</translation>
     </message>
 </context>
 <context>

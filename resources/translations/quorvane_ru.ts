@@ -167,6 +167,82 @@
         <source>could not start: %1</source>
         <translation>не удалось запустить: %1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>повторено после очистки кэша загрузчика</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>Сайт отказал в данных видео (HTTP Error 403): ещё одна попытка с очищенным кэшем загрузчика.</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>Сайт ограничивает число видео, которые отдаёт за какое-то время.</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>Сеть пропала.</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>сеть не вернулась за %1 минут</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>yt-dlp %1 не смог прочитать сайт: ещё одна попытка с предыдущим yt-dlp %2.</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>Предыдущий yt-dlp %1 загрузил это: он выполнит остаток пакета.</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>Пакет остановлен: %1. «Повторить неудачные» возьмёт незагруженные адреса.</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>повторено после очистки кэша загрузчика: %1</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>один раз ждал %1 из-за ограничения сайта</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>ждал %1 из-за ограничения сайта, раз: %2</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>ждал сеть %1</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>взял cookie из %1, когда сайт попросил войти</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>запустил предыдущий yt-dlp %1 там, где %2 не смог прочитать сайт</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>Что сделал Quorvane: %1.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>в %1 нельзя записывать</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>диск %1 заполнен: свободно %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -950,6 +1026,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>Скопированные адреса других сайтов принимаются только с Настройки &gt; Другие сайты тоже.</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>Ожидание %1, затем новая попытка («Продолжить сейчас» или «Стоп» под этой консолью).</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>Продолжить &amp;сейчас</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — ожидание %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>Новая попытка через %1.</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>Сайт просит войти, прежде чем отдать это видео. Использовать ваши cookie из %1?</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,82 @@
         <source>could not start: %1</source>
         <translation>无法启动：%1</translation>
     </message>
+    <message>
+        <source>tried again after clearing the downloader&apos;s cache</source>
+        <translation>清除下载器缓存后已重试</translation>
+    </message>
+    <message>
+        <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
+        <translation>网站拒绝提供视频数据（HTTP Error 403）：清除下载器缓存后再试一次。</translation>
+    </message>
+    <message>
+        <source>The site limits how many videos it gives in a while.</source>
+        <translation>网站限制了一段时间内可获取的视频数量。</translation>
+    </message>
+    <message>
+        <source>The network is gone.</source>
+        <translation>网络已断开。</translation>
+    </message>
+    <message>
+        <source>the network did not come back within %1 minutes</source>
+        <translation>网络在 %1 分钟内未恢复</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
+        <translation>yt-dlp %1 无法读取此网站：使用之前的 yt-dlp %2 再试一次。</translation>
+    </message>
+    <message>
+        <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
+        <translation>之前的 yt-dlp %1 已下载成功：本批次其余部分由它完成。</translation>
+    </message>
+    <message>
+        <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
+        <translation>本批次已停止：%1。“重新下载失败项”会接手未下载的网址。</translation>
+    </message>
+    <message>
+        <source>%1 tried again after clearing the downloader&apos;s cache</source>
+        <translation>清除下载器缓存后重试了 %1 个</translation>
+    </message>
+    <message>
+        <source>waited %1 once for the site&apos;s limit</source>
+        <translation>因网站限制等待了一次，共 %1</translation>
+    </message>
+    <message>
+        <source>waited %1 for the site&apos;s limit, %2 times</source>
+        <translation>因网站限制等待了 %2 次，共 %1</translation>
+    </message>
+    <message>
+        <source>waited %1 for the network</source>
+        <translation>等待网络 %1</translation>
+    </message>
+    <message>
+        <source>took the cookies from %1 when the site asked to sign in</source>
+        <translation>网站要求登录时使用了 %1 的 Cookie</translation>
+    </message>
+    <message>
+        <source>ran the previous yt-dlp %1 where %2 could not read the site</source>
+        <translation>在 %2 无法读取网站时运行了之前的 yt-dlp %1</translation>
+    </message>
+    <message>
+        <source>What Quorvane did: %1.</source>
+        <translation>Quorvane 所做的处理：%1。</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>the disk of %1 is full: %2 free</source>
+        <translation>%1 所在的磁盘已满：剩余 %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -932,6 +1008,30 @@
     <message>
         <source>Copied addresses of other sites are taken only with Options &gt; Other sites too.</source>
         <translation>只有开启“选项 &gt; 也接受其他网站”后，才会接受复制的其他网站地址。</translation>
+    </message>
+    <message>
+        <source>Waiting %1, then trying again (Continue now or Stop below this console).</source>
+        <translation>等待 %1 后重试（可使用此控制台下方的“立即继续”或“停止”）。</translation>
+    </message>
+    <message>
+        <source>&amp;Continue now</source>
+        <translation>立即继续(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>%1 — waiting %2</source>
+        <translation>%1 — 等待 %2</translation>
+    </message>
+    <message>
+        <source>Trying again in %1.</source>
+        <translation>%1 后重试。</translation>
+    </message>
+    <message>
+        <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
+        <translation>网站要求您登录后才提供此视频。要使用您在 %1 中的 Cookie 吗？</translation>
     </message>
 </context>
 <context>

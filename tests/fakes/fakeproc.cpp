@@ -20,6 +20,8 @@
 //         writeout (creates a file in the folder of the -o argument, as the downloader would; when
 //         it cannot, prints an ERROR line on standard error and exits with 1)
 //         waitfile:PATH (waits until the file exists; exits with 3 after 20 s without it)
+//         onceerr:FILE|TEXT (when FILE is not there yet: makes it, writes TEXT to standard error
+//         and exits with 1; when it is, goes on with the next step)
 //         noreport (exits without writing a file or naming one)   reportmissing (names a file
 //         that is not there)   twofiles (makes and names two, as for a playlist)
 //         entries:N[:K] (when run with --flat-playlist: lists a playlist "Fake playlist" of N
@@ -174,6 +176,16 @@ int Run(const std::vector<std::string>& steps, const Arguments& arguments) {
             Write(1, Unescape(value));
         } else if (name == "err") {
             Write(2, Unescape(value));
+        } else if (name == "onceerr") {
+            // The first run only (the file does not exist yet): the error, and an end with 1.
+            const size_t second = value.find('|');
+            const std::string marker = value.substr(0, second);
+            if (!FakeSystem::Exists(marker)) {
+                if (FILE* made = FakeSystem::Open(marker, "w"))
+                    std::fclose(made);
+                Write(2, Unescape(value.substr(second + 1)));
+                return 1;
+            }
         } else if (name == "sleep") {
             FakeSystem::SleepMs(std::atol(value.c_str()));
         } else if (name == "exit") {
