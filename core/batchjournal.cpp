@@ -82,6 +82,10 @@ QStringList BatchJournal::Pending() const {
         case DownloadState::NotStarted:
             addresses << entry.address;
             break;
+        case DownloadState::Failed:
+            if (entry.address == m_halted)
+                addresses << entry.address;
+            break;
         default:
             break;
         }
@@ -93,6 +97,7 @@ void BatchJournal::Follow(Entries entries) {
     m_entries = std::move(entries);
     m_running = true;
     m_keep = false;
+    m_halted.clear();
     Write(Pending());
     // Each write is flushed to the disk, which costs more than a quick address; so the changes of
     // a moment go in one write. Until then a crash would offer back an address that was already
@@ -126,6 +131,11 @@ void BatchJournal::Ended(bool stopped) {
     m_keep = false;
     m_running = false;
     m_entries = {};
+}
+
+void BatchJournal::KeepHalted(const QString& address) {
+    m_halted = address;
+    Keep(true);
 }
 
 void BatchJournal::Keep(bool keep) {

@@ -40,6 +40,9 @@ public:
     // stop the person asked for. Keeping writes the journal at once, as the process may be ended
     // any moment after (the session's end).
     void Keep(bool keep);
+    // The batch stopped by itself at this address (a full disk, the network gone): it stays with
+    // the ones not started, its partial file to be resumed.
+    void KeepHalted(const QString& address);
     bool Write(const QStringList& pending);
     void Remove();
 
@@ -59,13 +62,15 @@ public:
 
 private:
     // The addresses of the batch followed that have not come to an end yet (waiting, running,
-    // stopped or not started): what a crash now would cut short. Failed ones have their end.
+    // stopped or not started): what a crash now would cut short. Failed ones have their end, but
+    // for the one the batch stopped by itself at.
     QStringList Pending() const;
 
     QString m_path;
     Entries m_entries;
     bool m_running = false; // a batch is followed
     bool m_keep = false;
+    QString m_halted; // the address the batch stopped by itself at
     QLockFile m_lock;
     QTimer m_flush;
 };

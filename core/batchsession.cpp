@@ -49,7 +49,8 @@ DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
     // A playlist listed gives way to its videos.
     connect(&batch, &DownloadBatch::EntriesInserted, this, [this] { m_journal.Changed(); });
     // A batch that stops by itself (a full disk, the network gone) keeps its journal.
-    connect(&batch, &DownloadBatch::Halting, this, [this] { m_journal.Keep(true); });
+    connect(&batch, &DownloadBatch::Halting, this,
+            [this](const QString&, const QString& address) { m_journal.KeepHalted(address); });
     connect(&batch, &DownloadBatch::Finished, this, &BatchSession::BatchFinished);
     emit Started(batch);
     batch.Start();

@@ -457,7 +457,7 @@ void DownloadBatch::EndWait() {
 
 void DownloadBatch::Halt(const QString& why) {
     m_halted = why;
-    emit Halting(why);
+    emit Halting(why, m_plan.Entry(m_entry).address);
     m_stopRequested = true; // the addresses after it are not started
     m_plan.Advance();
     ScheduleStep();

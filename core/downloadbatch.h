@@ -144,9 +144,9 @@ signals:
     // The site wants the person signed in, and no cookies were given: the batch waits for
     // SignIn().
     void SignInWanted(const QString& address);
-    // The batch stops by itself: the addresses after would fail the same way. Not a stop of the
-    // person's: its journal stays.
-    void Halting(const QString& why);
+    // The batch stops by itself at the address: the addresses after would fail the same way. Not
+    // a stop of the person's: its journal stays.
+    void Halting(const QString& why, const QString& address);
     // What is known of an entry has changed.
     void EntryChanged(int entry);
     void Finished();

@@ -3,6 +3,7 @@
 
 #include "batchsession.h"
 #include "downloadsmodel.h"
+#include "testhooks.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,27 @@ private slots:
         QVERIFY(!session.Running());
         QCOMPARE(Journal(), left);
         QCOMPARE(session.NotDownloaded(), QStringList{"https://youtu.be/b"});
+    }
+
+    // A batch that stops by itself (here: the network stays gone) keeps its journal, as one that
+    // did not end; the summary says why.
+    void journalKeptWhenTheBatchStopsByItself() {
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_WAITS", "1");
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_WAITS"); });
+        qputenv("QV_FAKE_SCRIPT", "err:ERROR: [Errno 101] Network is unreachable\\n\nexit:1");
+        BatchSession session(m_downloads);
+        QSignalSpy ended(&session, &BatchSession::Ended);
+        DownloadBatch* batch = session.Start({"https://youtu.be/a", "https://youtu.be/b"}, Tools(),
+                                             [] { return Video720; });
+        QVERIFY(batch);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+        QCOMPARE(Journal(), (QStringList{"https://youtu.be/a", "https://youtu.be/b"}));
+        QVERIFY2(session.LastActions().join('\n').contains(
+                     "the network did not come back within 10 minutes"),
+                 qPrintable(session.LastActions().join('\n')));
+        BatchJournal().Remove();
     }
 
     // Stopped in the middle of a playlist as Quorvane quits: the journal keeps the videos not

@@ -81,6 +81,9 @@ private slots:
                             {u"-o"_s, dir.filePath(u"%(title)s-%(id)s.%(ext)s"_s), u"--cookies"_s,
                              dir.filePath(u"my cookies.txt"_s), u"x y"_s},
                             log}};
+        report.actions = {u"What Quorvane did: waited 15 min once for the site's limit."_s,
+                          u"The batch stopped: the disk of "_s + QDir::homePath() +
+                              u"/Videos is full: 2 MB free."_s};
         const QString text = report.Text();
         QVERIFY2(!text.contains(QDir::homePath()), qPrintable(text));
         QVERIFY2(!text.contains(u"SECRET"_s), qPrintable(text));
@@ -89,6 +92,8 @@ private slots:
               u"yt-dlp: ~/.local/share/Quorvane/tools/yt-dlp, version 2026.12.06 (Quorvane's own, "
               u"7 days old)\n"_s,
               u"JavaScript runtime: not found\n"_s, u"  Cookies from: Firefox\n"_s,
+              u"Last batch: 1 failed\nWhat Quorvane did: waited 15 min once for the site's "
+              u"limit.\nThe batch stopped: the disk of ~/Videos is full: 2 MB free.\n"_s,
               u"Reason: HTTP Error 403\n"_s, u"Command: /usr/bin/yt-dlp -o '~/"_s,
               u"--cookies '~/"_s, u"my cookies.txt' 'x y'\n"_s,
               u"line 50\n[download] 100.0%\nERROR: invalid Netscape"_s}) {
