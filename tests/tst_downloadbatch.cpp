@@ -476,8 +476,7 @@ private slots:
         for (const DownloadEntry& entry : batch.Entries()) {
             QFile log(entry.log);
             QVERIFY(log.open(QIODevice::ReadOnly));
-            QVERIFY2(QString::fromUtf8(log.readLine()).contains(QDir::toNativeSeparators(previous)),
-                     qPrintable(entry.log));
+            QVERIFY2(QString::fromUtf8(log.readLine()).contains(previous), qPrintable(entry.log));
         }
         QCOMPARE(notes.value(1),
                  QStringLiteral("The previous yt-dlp 2026.12.01 downloaded it: it runs the rest of "

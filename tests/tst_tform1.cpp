@@ -1185,10 +1185,13 @@ private slots:
                                       "available, try again later.")));
         auto* strip = Child<QWidget>("notice");
         auto* continueNow = Child<QPushButton>("noticeGet");
+        const auto waitShown = [&] {
+            return strip->isVisible() && Child<QLabel>("noticeText")->text().contains("Trying");
+        };
         const QString offerCaption = continueNow->text();
         Child<QPlainTextEdit>("amemo")->setPlainText(QStringLiteral("https://youtu.be/a"));
         m_form->startdownClick();
-        QTRY_VERIFY(strip->isVisible());
+        QTRY_VERIFY(waitShown());
         QVERIFY2(m_form->windowTitle().startsWith(Name() + " — waiting 1") &&
                      QRegularExpression(QStringLiteral("waiting 1[45]:\\d\\d$"))
                          .match(m_form->windowTitle())
@@ -1205,7 +1208,9 @@ private slots:
         continueNow->click();
         WaitForBatch(*m_form);
         QCOMPARE(RawCalls().size(), 2);
-        QVERIFY(!strip->isVisible());
+        // Once the wait is over, the strip is the offer's again: shown where there is one (as on
+        // Windows, without ffmpeg).
+        QVERIFY(!waitShown());
         QCOMPARE(continueNow->text(), offerCaption);
         QVERIFY2(Console().contains("Done: 1 of 1 downloaded\n"), qPrintable(Console()));
         QVERIFY2(Console().contains("What Quorvane did: waited "), qPrintable(Console()));
@@ -1214,11 +1219,11 @@ private slots:
         QFile::remove(m_dir->filePath(QStringLiteral("once")));
         Child<QPlainTextEdit>("amemo")->setPlainText(QStringLiteral("https://youtu.be/a"));
         m_form->startdownClick();
-        QTRY_VERIFY(strip->isVisible());
+        QTRY_VERIFY(waitShown());
         Child<QPushButton>("noticeLater")->click();
         WaitForBatch(*m_form);
         QCOMPARE(RawCalls().size(), 3);
-        QVERIFY(!strip->isVisible());
+        QVERIFY(!waitShown());
         QVERIFY2(Console().contains("Done: 0 of 1 downloaded\n"), qPrintable(Console()));
     }
 
