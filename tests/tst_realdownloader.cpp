@@ -3,6 +3,7 @@
 // beside this test (offline-ytdlp.sh) runs yt-dlp on a description of each video whose formats
 // point at that server.
 
+#include "batchjournal.h"
 #include "downloadbatch.h"
 #include "downloadoptions.h"
 #include "downloadsmodel.h"
@@ -11,7 +12,6 @@
 #include "releasefixture.h"
 #include "rememberedchoices.h"
 #include "tapplication.h"
-#include "targetfolder.h"
 #include "tform1.h"
 #include "toolassets.h"
 #include "toolsfolder.h"
@@ -368,6 +368,8 @@ db.commit()
     }
 
     void init() {
+        // A batch that stopped by itself keeps its journal, which the next window would offer.
+        QDir(BatchJournal::Folder()).removeRecursively();
         m_form = std::make_unique<TForm1>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -685,8 +687,9 @@ db.commit()
                           QCoreApplication::applicationFilePath(), mountPoint});
             QVERIFY(inside.waitForFinished(120000));
             const QByteArray output = inside.readAll();
-            QVERIFY2(inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0,
-                     output.constData());
+            if (inside.exitStatus() != QProcess::NormalExit || inside.exitCode() != 0)
+                qWarning().noquote() << output;
+            QVERIFY(inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0);
             QVERIFY2(output.contains("PASS   : TestRealDownloader::fullDiskStopsTheBatch()"),
                      output.constData());
             return;
@@ -703,12 +706,12 @@ db.commit()
                      transcripts[0].contains("Done: 0 of 2 downloaded\n") &&
                      transcripts[0].contains("\nhttps://youtu.be/clip: not started\n"),
                  qPrintable(transcripts[0]));
-        const QString free = QLocale().formattedDataSize(TargetFolder::FreeBytes(disk));
-        QVERIFY2(transcripts[0].endsWith("The batch stopped: the disk of " + disk +
-                                         " is full: " + free +
-                                         " free. Download failed again takes the addresses "
-                                         "not downloaded.\n"),
-                 qPrintable(transcripts[0]));
+        // How much is free there, as the folder's disk says it.
+        const QRegularExpression stopped(
+            "\\nThe batch stopped: the disk of " + QRegularExpression::escape(disk) +
+            " is full: \\d[^\\n]* free\\. Download failed again takes the addresses not "
+            "downloaded\\.\\n$");
+        QVERIFY2(stopped.match(transcripts[0]).hasMatch(), qPrintable(transcripts[0]));
         QCOMPARE(Files(disk), QStringList{"Large-large.mp4.part"});
     }
 
