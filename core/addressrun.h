@@ -75,6 +75,8 @@ public:
     // Whether the run has started and not ended: the downloader runs, or its log is being closed.
     bool Busy() const;
     bool Listing() const { return m_setup.listing; }
+    // What the run was asked for, with its address.
+    const DownloadArguments::Request& Request() const { return m_setup.request; }
     const Result& Outcome() const { return m_result; }
 
 signals:

@@ -1,5 +1,6 @@
 #include "batchtexts.h"
 
+#include "addresscheck.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
 
@@ -26,6 +27,11 @@ QString BatchTexts::Choice(const DownloadArguments::Request& request,
     if (request.tags && given(DownloadArguments::Option::Tags))
         parts << (given(DownloadArguments::Option::OpusCover) ? tr("title and cover")
                                                               : tr("title, no cover"));
+    if (request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
+        AddressCheck::IsValidUrl(request.address) && given(DownloadArguments::Option::SponsorBlock))
+        parts << (request.sponsorBlock == DownloadArguments::SponsorBlock::Mark
+                      ? tr("sponsors as chapters")
+                      : tr("sponsors cut out"));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -42,6 +48,9 @@ QStringList BatchTexts::LeftOut(const QList<DownloadArguments::Option>& options)
             break;
         case DownloadArguments::Option::Tags:
             names << tr("Options > Title, artist and cover in the file");
+            break;
+        case DownloadArguments::Option::SponsorBlock:
+            names << tr("Options > SponsorBlock");
             break;
         case DownloadArguments::Option::OpusCover:
             lines << tr("Opus files got their title and artist but no cover: the downloader's "

@@ -33,6 +33,8 @@ const QDate NoKeepSubsSince(2021, 8, 10);
 // came on 2021.09.02.
 const QDate EmbedMetadataSince(2021, 6, 23);
 const QDate EmbedChaptersSince(2021, 9, 2);
+// SponsorBlock came with --embed-chapters (before, only through the separate SponSkrub).
+const QDate SponsorBlockSince(2021, 9, 2);
 
 bool Video(const DownloadArguments::Request& request) {
     return request.kind == QLatin1String("video");
@@ -49,6 +51,10 @@ bool Asks(const DownloadArguments::Request& request, DownloadArguments::Option o
         return request.tags;
     case DownloadArguments::Option::OpusCover:
         return DownloadArguments::NeedsMutagen(request);
+    case DownloadArguments::Option::SponsorBlock:
+        // SponsorBlock knows YouTube's videos alone.
+        return request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
+               AddressCheck::IsValidUrl(request.address);
     }
     return false;
 }
@@ -62,6 +68,8 @@ bool Known(DownloadArguments::Option option, QDate release) {
     case DownloadArguments::Option::Tags:
     case DownloadArguments::Option::OpusCover:
         return Knows(release, EmbedMetadataSince);
+    case DownloadArguments::Option::SponsorBlock:
+        return Knows(release, SponsorBlockSince);
     }
     return false;
 }
@@ -155,6 +163,13 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
         if (Video(request) && Knows(release, EmbedChaptersSince))
             arguments << QStringLiteral("--embed-chapters");
     }
+    if (Gives(request, Option::SponsorBlock, release)) {
+        if (request.sponsorBlock == SponsorBlock::Mark)
+            arguments << QStringLiteral("--sponsorblock-mark") << QStringLiteral("all");
+        else
+            arguments << QStringLiteral("--sponsorblock-remove")
+                      << QStringLiteral("sponsor,selfpromo,interaction");
+    }
     if (!request.reportFile.isEmpty() && Reports(release)) {
         arguments << QStringLiteral("--print-to-file")
                   << QStringLiteral("before_dl:") + DownloadReport::TitleTemplate
@@ -178,7 +193,8 @@ DownloadArguments::Plan DownloadArguments::For(const Request& request, QDate rel
 
 QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& request, QDate release) {
     QList<Option> left;
-    for (Option option : {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags}) {
+    for (Option option :
+         {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags, Option::SponsorBlock}) {
         if (Asks(request, option) && !Known(option, release))
             left << option;
     }

@@ -15,6 +15,9 @@
 // folder goes before the template, as "-o FOLDER/TEMPLATE".
 class DownloadArguments {
 public:
+    // What SponsorBlock's segments of a YouTube video do: nothing, chapters, or cut out.
+    enum class SponsorBlock { Off, Mark, Remove };
+
     // One download: what the person chose, the address, and the further options, each left out
     // while empty or zero.
     struct Request {
@@ -42,7 +45,10 @@ public:
         // The options a person may add (Options menu); each off by default.
         QString subtitles;               // video only: --sub-langs LANGUAGES, embedded; empty: none
         bool automaticSubtitles = false; // automatic subtitles too, for one language
-        bool tags = false;      // title, artist and cover in the file (and chapters in video)
+        bool tags = false; // title, artist and cover in the file (and chapters in video)
+        // YouTube's videos only: --sponsorblock-mark all, or --sponsorblock-remove of the
+        // sponsor, self-promotion and interaction reminder segments.
+        SponsorBlock sponsorBlock = SponsorBlock::Off;
         int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
         // The person's own yt-dlp configuration files are read; otherwise --ignore-config, so
         // that none of them changes the format, the file name or the success rule asked for.
@@ -55,7 +61,7 @@ public:
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"
 
     // The options a person may add, as far as one can be left out for an old downloader.
-    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover };
+    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover, SponsorBlock };
 
     // What one run of the downloader is given, asked for once: its arguments, the options the
     // downloader is left without (too old for them, or lacking mutagen), and the folder it runs

@@ -272,7 +272,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     AddressRun* run = m_run.get();
     const QList<DownloadArguments::Option>& leftOut = run->Plan().leftOut;
     // Mostly the same texts for every address: shared, rather than a copy of them each.
-    entry.choice = Shared(m_choiceText, BatchTexts::Choice(choices, leftOut));
+    entry.choice = Shared(m_choiceText, BatchTexts::Choice(run->Request(), leftOut));
     for (DownloadArguments::Option option : leftOut) {
         if (!m_leftOut.contains(option))
             m_leftOut << option;

@@ -26,6 +26,7 @@ const QString AutomaticSubtitlesKey = QStringLiteral("remember/automatic-subtitl
 const QString TagsKey = QStringLiteral("remember/tags");
 const QString LimitKey = QStringLiteral("remember/limit-rate");
 const QString UserConfigKey = QStringLiteral("remember/user-config");
+const QString SponsorBlockKey = QStringLiteral("remember/sponsorblock");
 const QString KeepCurrentKey = QStringLiteral("tools/keepCurrent");
 
 // The native format (a file on Linux, the registry on Windows) unless a test asks for another.
@@ -109,6 +110,11 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
         BatchChoices::SpeedLimits.end())
         values.limitMegabytes = limit;
     values.userConfig = Flag(settings, UserConfigKey);
+    const QString sponsorBlock = Text(settings, SponsorBlockKey);
+    if (sponsorBlock == QLatin1String("mark"))
+        values.sponsorBlock = DownloadArguments::SponsorBlock::Mark;
+    else if (sponsorBlock == QLatin1String("remove"))
+        values.sponsorBlock = DownloadArguments::SponsorBlock::Remove;
     return values;
 }
 
@@ -127,6 +133,11 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(TagsKey, FlagText(values.tags));
     settings.setValue(UserConfigKey, FlagText(values.userConfig));
     settings.setValue(LimitKey, QString::number(values.limitMegabytes));
+    settings.setValue(
+        SponsorBlockKey,
+        values.sponsorBlock == DownloadArguments::SponsorBlock::Mark     ? QStringLiteral("mark")
+        : values.sponsorBlock == DownloadArguments::SponsorBlock::Remove ? QStringLiteral("remove")
+                                                                         : QStringLiteral("off"));
 }
 
 bool RememberedChoices::KeepCurrent() {

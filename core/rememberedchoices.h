@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloadarguments.h"
+
 #include <QString>
 
 #include <optional>
@@ -27,6 +29,7 @@ public:
         bool tags = false;       // title, artist and cover in the file
         int limitMegabytes = 0;  // one of BatchChoices::SpeedLimits
         bool userConfig = false; // yt-dlp reads the person's own configuration files
+        DownloadArguments::SponsorBlock sponsorBlock = DownloadArguments::SponsorBlock::Off;
     };
 
     static bool Enabled();

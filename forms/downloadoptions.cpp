@@ -40,7 +40,8 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_tags(menus.tags)
     , m_otherSites(menus.otherSites)
     , m_copiedAddresses(menus.copiedAddresses)
-    , m_userConfig(menus.userConfig) {
+    , m_userConfig(menus.userConfig)
+    , m_sponsorBlockMenu(menus.sponsorBlock) {
     for (const int seconds : BatchChoices::Pauses) {
         QAction* action =
             menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
@@ -76,6 +77,12 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
         connect(action, &QAction::triggered, this, &DownloadOptions::Changed);
     }
     FillSubtitles();
+    m_sponsorBlockMenu.menuAction()->setToolTip(
+        tr("For YouTube videos: yt-dlp asks SponsorBlock's public server for the video's "
+           "segments (with the first characters of a hash of the video's id, not the id itself). "
+           "Needs ffmpeg."));
+    // Filled as it opens, which start-up does not pay for; ffmpeg installed meanwhile shows then.
+    connect(&m_sponsorBlockMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillSponsorBlock);
     // Browsers installed meanwhile show the next time the menu opens.
     connect(&m_cookiesMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillCookies);
     FillCookies();
@@ -162,6 +169,38 @@ void DownloadOptions::FillSubtitles() {
     });
 }
 
+void DownloadOptions::FillSponsorBlock() {
+    using Choice = DownloadArguments::SponsorBlock;
+    m_sponsorBlockMenu.clear();
+    auto* group = new QActionGroup(&m_sponsorBlockMenu);
+    const QList<QPair<Choice, QString>> choices{
+        {Choice::Off, tr("&Off")},
+        {Choice::Mark, tr("&Mark segments as chapters")},
+        {Choice::Remove, tr("&Remove sponsor segments")},
+    };
+    for (const auto& [choice, text] : choices) {
+        QAction* action = m_sponsorBlockMenu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(choice == m_sponsorBlock);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] {
+            m_sponsorBlock = choice;
+            emit Changed();
+        });
+    }
+    // yt-dlp needs ffmpeg to write the chapters or cut the segments.
+    const QStringList folders = m_toolFolders ? m_toolFolders() : QStringList();
+    const QString ffmpeg = QStringLiteral("ffmpeg");
+    if ((folders.isEmpty() || QStandardPaths::findExecutable(ffmpeg, folders).isEmpty()) &&
+        QStandardPaths::findExecutable(ffmpeg).isEmpty()) {
+        m_sponsorBlockMenu.addSeparator();
+        m_sponsorBlockMenu
+            .addAction(tr("Needs ffmpeg, which was not found: install it (on Windows, About > "
+                          "Update downloader gets it)"))
+            ->setEnabled(false);
+    }
+}
+
 bool DownloadOptions::AutomaticSubtitles() const {
     return m_automaticSubtitles && SubtitleChoice::Single(m_subtitles);
 }
@@ -194,6 +233,7 @@ void DownloadOptions::Apply(BatchChoices& choices) const {
     choices.tags = Tags();
     choices.otherSites = OtherSites();
     choices.userConfig = UserConfig();
+    choices.sponsorBlock = m_sponsorBlock;
 }
 
 QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
@@ -221,6 +261,12 @@ QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
     lines << qMakePair(QStringLiteral("Other sites too"), onOff(OtherSites()));
     lines << qMakePair(QStringLiteral("Add copied addresses"), onOff(CopiedAddresses()));
     lines << qMakePair(QStringLiteral("Use my yt-dlp configuration file"), onOff(UserConfig()));
+    lines << qMakePair(QStringLiteral("SponsorBlock"),
+                       m_sponsorBlock == DownloadArguments::SponsorBlock::Mark
+                           ? QStringLiteral("mark segments as chapters")
+                       : m_sponsorBlock == DownloadArguments::SponsorBlock::Remove
+                           ? QStringLiteral("remove sponsor segments")
+                           : QStringLiteral("off"));
     return lines;
 }
 
@@ -239,6 +285,7 @@ void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_otherSites.setChecked(kept.otherSites);
     m_copiedAddresses.setChecked(kept.copiedAddresses);
     m_userConfig.setChecked(kept.userConfig);
+    m_sponsorBlock = kept.sponsorBlock;
     FillSubtitles();
     FillCookies();
 }

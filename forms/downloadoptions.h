@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -17,12 +20,12 @@ class QWidget;
 
 // The Options menu's choices for the downloads: "Cookies from", "Pause between downloads", "Limit
 // download speed" and "Subtitles" (one choice each, shown as a checked item), and the switches
-// "Title, artist and cover in the file", "Other sites too", "Add copied addresses" and "Use my
-// yt-dlp configuration file"; all off at first. Cookies are offered only to a downloader that sends
-// them to their own site alone (yt-dlp 2023.07.06 and later); with an older one the menu says why
-// they are not, and while the downloader has not told its version it says so (the batch asks it
-// before giving it any). A cookies.txt file is checked when it is chosen; the batch checks it again
-// and hands the downloader a copy.
+// "Title, artist and cover in the file", "SponsorBlock" (a choice), "Other sites too", "Add copied
+// addresses" and "Use my yt-dlp configuration file"; all off at first. Cookies are offered only to
+// a downloader that sends them to their own site alone (yt-dlp 2023.07.06 and later); with an older
+// one the menu says why they are not, and while the downloader has not told its version it says so
+// (the batch asks it before giving it any). A cookies.txt file is checked when it is chosen; the
+// batch checks it again and hands the downloader a copy.
 class DownloadOptions : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
         QAction& otherSites;
         QAction& copiedAddresses;
         QAction& userConfig;
+        QMenu& sponsorBlock;
     };
     DownloadOptions(const Menus& menus, QWidget& window);
 
@@ -52,6 +56,11 @@ public:
     // Whether yt-dlp reads the person's own configuration files, which may change what Quorvane
     // asked for.
     bool UserConfig() const;
+    DownloadArguments::SponsorBlock SponsorBlock() const { return m_sponsorBlock; }
+    // The folders Quorvane's own tools are in, looked at before PATH for ffmpeg.
+    void SetToolFolders(std::function<QStringList()> folders) {
+        m_toolFolders = std::move(folders);
+    }
     // What was kept from the last run; anything not offered is left as it is.
     void Restore(const RememberedChoices::Values& kept);
     // The release of the downloader batches run; an invalid date when it is not known, while
@@ -83,6 +92,8 @@ private:
     void ChooseBrowser(const QString& browser);
     void AskForCookiesFile();
     void FillSubtitles();
+    // With a line that says when ffmpeg is not found.
+    void FillSponsorBlock();
 
     QMenu& m_cookiesMenu;
     QWidget& m_window;
@@ -94,6 +105,9 @@ private:
     QAction& m_otherSites;
     QAction& m_copiedAddresses;
     QAction& m_userConfig;
+    QMenu& m_sponsorBlockMenu;
+    DownloadArguments::SponsorBlock m_sponsorBlock = DownloadArguments::SponsorBlock::Off;
+    std::function<QStringList()> m_toolFolders;
     QActionGroup* m_cookiesGroup = nullptr;
     QString m_browser;
     QString m_file;

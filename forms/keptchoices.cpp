@@ -64,5 +64,6 @@ void KeptChoices::Remember() {
     values.otherSites = m_options.OtherSites();
     values.copiedAddresses = m_options.CopiedAddresses();
     values.userConfig = m_options.UserConfig();
+    values.sponsorBlock = m_options.SponsorBlock();
     RememberedChoices::Save(values);
 }

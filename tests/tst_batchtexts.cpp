@@ -18,25 +18,35 @@ private slots:
         QTest::addColumn<bool>("tags");
         QTest::addColumn<QDate>("release");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sponsorBlock");
         const QDate current(2026, 12, 6);
         QTest::newRow("video alone") << "video"
-                                     << "" << false << false << current << "Video, MP4-720-p";
+                                     << "" << false << false << current << "Video, MP4-720-p" << 0;
         QTest::newRow("subtitles")
             << "video"
-            << "de(-.*)?" << false << false << current << "Video, MP4-720-p, subtitles de";
+            << "de(-.*)?" << false << false << current << "Video, MP4-720-p, subtitles de" << 0;
         QTest::newRow("automatic ones too")
             << "video"
             << "de(-.*)?" << true << true << current
-            << "Video, MP4-720-p, subtitles de, automatic ones too, title and cover";
+            << "Video, MP4-720-p, subtitles de, automatic ones too, title and cover" << 0;
         QTest::newRow("every language") << "video"
                                         << "all,-live_chat" << false << false << current
-                                        << "Video, MP4-720-p, subtitles in every language";
+                                        << "Video, MP4-720-p, subtitles in every language" << 0;
         QTest::newRow("audio: no subtitles") << "audio"
                                              << "de(-.*)?" << false << true << current
-                                             << "Audio, MP3-5-(best quality), title and cover";
+                                             << "Audio, MP3-5-(best quality), title and cover" << 0;
         QTest::newRow("left out by an old downloader")
             << "video"
-            << "en(-.*)?" << true << true << QDate(2021, 5, 1) << "Video, MP4-720-p, subtitles en";
+            << "en(-.*)?" << true << true << QDate(2021, 5, 1) << "Video, MP4-720-p, subtitles en"
+            << int(DownloadArguments::SponsorBlock::Remove);
+        QTest::newRow("sponsors as chapters")
+            << "video"
+            << "" << false << false << current << "Video, MP4-720-p, sponsors as chapters"
+            << int(DownloadArguments::SponsorBlock::Mark);
+        QTest::newRow("sponsors cut out of audio")
+            << "audio"
+            << "" << false << false << current << "Audio, MP3-5-(best quality), sponsors cut out"
+            << int(DownloadArguments::SponsorBlock::Remove);
     }
     void choiceText() {
         QFETCH(QString, kind);
@@ -45,8 +55,14 @@ private slots:
         QFETCH(bool, tags);
         QFETCH(QDate, release);
         QFETCH(QString, text);
+        QFETCH(int, sponsorBlock);
         const bool video = kind == QLatin1String("video");
-        DownloadArguments::Request request{kind, video ? "MP4" : "MP3", video ? "720" : "5"};
+        DownloadArguments::Request request{kind,
+                                           video ? "MP4" : "MP3",
+                                           video ? "720" : "5",
+                                           {},
+                                           QStringLiteral("https://youtu.be/abc")};
+        request.sponsorBlock = static_cast<DownloadArguments::SponsorBlock>(sponsorBlock);
         request.subtitles = subtitles;
         request.automaticSubtitles = automatic;
         request.tags = tags;

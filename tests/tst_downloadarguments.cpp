@@ -293,6 +293,62 @@ private slots:
         QCOMPARE(left, leftOut);
     }
 
+    // SponsorBlock: YouTube's videos alone, after the embedding options and before the report,
+    // left out (and named) for a downloader from before it; audio too.
+    void sponsorBlock_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<bool>("leftOut");
+        using Choice = DownloadArguments::SponsorBlock;
+        const QStringList mark{"--sponsorblock-mark", "all"};
+        const QStringList remove{"--sponsorblock-remove", "sponsor,selfpromo,interaction"};
+        const QDate current(2026, 12, 6);
+        QTest::newRow("off") << "video" << int(Choice::Off) << Address << current << QStringList()
+                             << false;
+        QTest::newRow("mark") << "video" << int(Choice::Mark) << Address << current << mark
+                              << false;
+        QTest::newRow("remove, audio")
+            << "audio" << int(Choice::Remove) << Address << current << remove << false;
+        QTest::newRow("the day it came")
+            << "video" << int(Choice::Mark) << Address << QDate(2021, 9, 2) << mark << false;
+        QTest::newRow("a downloader from before") << "video" << int(Choice::Remove) << Address
+                                                  << QDate(2021, 9, 1) << QStringList() << true;
+        QTest::newRow("another site's address")
+            << "video" << int(Choice::Mark) << "https://example.com/v.mp4" << current
+            << QStringList() << false;
+    }
+    void sponsorBlock() {
+        QFETCH(QString, kind);
+        QFETCH(int, choice);
+        QFETCH(QString, address);
+        QFETCH(QDate, release);
+        QFETCH(QStringList, added);
+        QFETCH(bool, leftOut);
+        DownloadArguments::Request request{kind, kind == "video" ? "MP4" : "MP3",
+                                           kind == "video" ? "720" : "5", Folder, address};
+        request.sponsorBlock = static_cast<DownloadArguments::SponsorBlock>(choice);
+        request.tags = true;
+        request.reportFile = QStringLiteral("/tmp/r/1.report");
+        const QStringList arguments = DownloadArguments::Build(request, release);
+        const qsizetype tags = arguments.indexOf("--embed-metadata");
+        // (A downloader older than --print-to-file reports nothing: the address comes next.)
+        qsizetype report = arguments.indexOf("--print-to-file");
+        if (report < 0)
+            report = arguments.size() - 1;
+        QVERIFY(tags > 0 && report > tags);
+        QStringList between = arguments.mid(tags, report - tags);
+        between.removeOne("--embed-metadata");
+        between.removeOne("--embed-thumbnail");
+        between.removeOne("--embed-chapters");
+        QCOMPARE(between, added);
+        QCOMPARE(DownloadArguments::LeftOut(request, release)
+                     .contains(DownloadArguments::Option::SponsorBlock),
+                 leftOut);
+    }
+
     // A playlist's listing: one line per video and the playlist's title, nothing downloaded, no
     // --no-playlist; cookies, the pause between requests and the runtime as for a download.
     void listing_data() {

@@ -65,6 +65,7 @@ private slots:
         values.otherSites = true;
         values.copiedAddresses = true;
         values.userConfig = true;
+        values.sponsorBlock = DownloadArguments::SponsorBlock::Mark;
         RememberedChoices::Save(values);
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
@@ -77,6 +78,7 @@ private slots:
         QCOMPARE(kept->subtitles, QStringLiteral("en"));
         QVERIFY(kept->automaticSubtitles && kept->tags && kept->otherSites &&
                 kept->copiedAddresses && kept->userConfig);
+        QCOMPARE(kept->sponsorBlock, DownloadArguments::SponsorBlock::Mark);
 
         RememberedChoices::SetEnabled(false);
         QVERIFY(!RememberedChoices::Load());
@@ -190,16 +192,21 @@ private slots:
         QTest::addColumn<QString>("subtitles");
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("sponsorBlock");
         const QByteArray start = "[remember]\nenabled=true\n";
+        const int off = int(DownloadArguments::SponsorBlock::Off);
         QTest::newRow("offered") << start + "limit-rate=10\nsubtitles=window\n"
                                             "automatic-subtitles=true\ntags=true\n"
-                                 << 10 << "window" << true << true;
+                                            "sponsorblock=remove\n"
+                                 << 10 << "window" << true << true
+                                 << int(DownloadArguments::SponsorBlock::Remove);
         QTest::newRow("automatic only for one language")
-            << start + "subtitles=all\nautomatic-subtitles=true\n"
-            << 0 << "all" << false << false;
+            << start + "subtitles=all\nautomatic-subtitles=true\nsponsorblock=mark\n"
+            << 0 << "all" << false << false << int(DownloadArguments::SponsorBlock::Mark);
         QTest::newRow("not offered") << start + "limit-rate=3\nsubtitles=de,--exec\n"
                                                 "automatic-subtitles=true\ntags=1\n"
-                                     << 0 << "" << false << false;
+                                                "sponsorblock=sponsor\n"
+                                     << 0 << "" << false << false << off;
     }
     void downloadOptions() {
         QFETCH(QByteArray, file);
@@ -207,9 +214,11 @@ private slots:
         QFETCH(QString, subtitles);
         QFETCH(bool, automatic);
         QFETCH(bool, tags);
+        QFETCH(int, sponsorBlock);
         Write(file);
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
+        QCOMPARE(int(kept->sponsorBlock), sponsorBlock);
         QCOMPARE(kept->limitMegabytes, limit);
         QCOMPARE(kept->subtitles, subtitles);
         QCOMPARE(kept->automaticSubtitles, automatic);

@@ -1047,6 +1047,29 @@ private slots:
         return at >= 0 ? call.value(at + 1) : QString();
     }
 
+    // Options > SponsorBlock: off at first; a choice reaches YouTube's addresses, and the menu
+    // says when ffmpeg, which yt-dlp needs for it, is not found.
+    void sponsorBlockInTheOptionsMenu() {
+        const QStringList offered{"*Off", "Mark segments as chapters", "Remove sponsor segments"};
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        qputenv("PATH", m_dir->filePath(QStringLiteral("nothing")).toLocal8Bit());
+        const QString note = QStringLiteral("Needs ffmpeg, which was not found: install it (on "
+                                            "Windows, About > Update downloader gets it) (off)");
+        QCOMPARE(MenuItems("MenuItem22"), (offered + QStringList{"-", note}));
+        qputenv("PATH", path);
+        Choose("MenuItem22", "Mark segments as chapters");
+        QCOMPARE(MenuItems("MenuItem22").value(1), QStringLiteral("*Mark segments as chapters"));
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(Argument(RawCalls().last(), "--sponsorblock-mark"), QStringLiteral("all"));
+        const QString choice =
+            m_form->Downloads()
+                .index(m_form->Downloads().rowCount() - 1, DownloadsModel::ChoiceColumn)
+                .data()
+                .toString();
+        QVERIFY2(choice.endsWith(", sponsors as chapters"), qPrintable(choice));
+    }
+
     // Options > Cookies from: none, the browsers installed for this user, or a cookies.txt file
     // checked when chosen and at Start; the downloader gets one source, and the console says
     // which. A downloader too old to keep cookies to their own site gets none, and the menu says

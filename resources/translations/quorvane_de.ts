@@ -242,6 +242,18 @@
         <source>the disk of %1 is full: %2 free</source>
         <translation>der Datenträger von %1 ist voll: %2 frei</translation>
     </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>Sponsoren als Kapitel</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>Sponsoren herausgeschnitten</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>Optionen &gt; SponsorBlock</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -311,6 +323,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>yt-dlp liest dann Ihre eigene Konfigurationsdatei (~/.config/yt-dlp/config und die anderen), deren Optionen das Format, die Dateinamen oder das Ende eines Downloads ändern und Downloads scheitern lassen können</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>Für YouTube-Videos: yt-dlp fragt den öffentlichen Server von SponsorBlock nach den Abschnitten des Videos (mit den ersten Zeichen eines Hashwerts der Video-ID, nicht der ID selbst). Braucht ffmpeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>Abschnitte als &amp;Kapitel markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>Sponsor-Abschnitte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>Braucht ffmpeg, das nicht gefunden wurde: installieren Sie es (unter Windows holt es Info &gt; Downloader aktualisieren)</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1073,10 @@
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
         <translation>Die Website verlangt eine Anmeldung, bevor sie dieses Video herausgibt. Ihre Cookies aus %1 verwenden?</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>Spo&amp;nsorBlock</translation>
     </message>
 </context>
 <context>

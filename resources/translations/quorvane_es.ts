@@ -242,6 +242,18 @@
         <source>the disk of %1 is full: %2 free</source>
         <translation>el disco de %1 está lleno: %2 libres</translation>
     </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>patrocinios como capítulos</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>patrocinios recortados</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>Opciones &gt; SponsorBlock</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -311,6 +323,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>yt-dlp lee entonces su propio archivo de configuración (~/.config/yt-dlp/config y los demás), cuyas opciones pueden cambiar el formato, los nombres de archivo o cómo termina una descarga, y hacer que las descargas fallen</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>Para vídeos de YouTube: yt-dlp pide al servidor público de SponsorBlock los segmentos del vídeo (con los primeros caracteres de un hash del id del vídeo, no el id mismo). Necesita ffmpeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>&amp;Marcar los segmentos como capítulos</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>&amp;Quitar los segmentos de patrocinio</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>Necesita ffmpeg, que no se encontró: instálelo (en Windows lo obtiene Acerca de &gt; Actualizar descargador)</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1073,10 @@
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
         <translation>El sitio pide que inicie sesión antes de dar este vídeo. ¿Usar sus cookies de %1?</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>Spo&amp;nsorBlock</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The site refused the video&apos;s data (HTTP Error 403): trying once more with the downloader&apos;s cache cleared.</source>
-        <translation>Le site a refusé les données de la vidéo (HTTP Error 403) : nouvel essai avec le cache du téléchargeur vidé.</translation>
+        <translation>Le site a refusé les données de la vidéo (HTTP Error 403)&#xa0;: nouvel essai avec le cache du téléchargeur vidé.</translation>
     </message>
     <message>
         <source>The site limits how many videos it gives in a while.</source>
@@ -188,15 +188,15 @@
     </message>
     <message>
         <source>yt-dlp %1 could not read the site: trying once more with the previous yt-dlp %2.</source>
-        <translation>yt-dlp %1 n’a pas pu lire le site : nouvel essai avec le yt-dlp précédent %2.</translation>
+        <translation>yt-dlp %1 n’a pas pu lire le site&#xa0;: nouvel essai avec le yt-dlp précédent %2.</translation>
     </message>
     <message>
         <source>The previous yt-dlp %1 downloaded it: it runs the rest of the batch.</source>
-        <translation>Le yt-dlp précédent %1 l’a téléchargé : il sert pour le reste du lot.</translation>
+        <translation>Le yt-dlp précédent %1 l’a téléchargé&#xa0;: il sert pour le reste du lot.</translation>
     </message>
     <message>
         <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
-        <translation>Le lot s’est arrêté : %1. « Relancer les échecs » reprend les adresses non téléchargées.</translation>
+        <translation>Le lot s’est arrêté&#xa0;: %1. «&#xa0;Relancer les échecs&#xa0;» reprend les adresses non téléchargées.</translation>
     </message>
     <message>
         <source>%1 tried again after clearing the downloader&apos;s cache</source>
@@ -224,15 +224,15 @@
     </message>
     <message>
         <source>What Quorvane did: %1.</source>
-        <translation>Ce que Quorvane a fait : %1.</translation>
+        <translation>Ce que Quorvane a fait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>%1 cannot be written to</source>
@@ -240,7 +240,19 @@
     </message>
     <message>
         <source>the disk of %1 is full: %2 free</source>
-        <translation>le disque de %1 est plein : %2 libres</translation>
+        <translation>le disque de %1 est plein&#xa0;: %2 libres</translation>
+    </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>sponsors en chapitres</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>sponsors coupés</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>Options &gt; SponsorBlock</translation>
     </message>
 </context>
 <context>
@@ -311,6 +323,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>yt-dlp lit alors votre propre fichier de configuration (~/.config/yt-dlp/config et les autres), dont les options peuvent changer le format, les noms de fichiers ou la fin d’un téléchargement, et faire échouer les téléchargements</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>Pour les vidéos YouTube : yt-dlp demande au serveur public de SponsorBlock les segments de la vidéo (avec les premiers caractères d’un hachage de l’identifiant de la vidéo, pas l’identifiant lui-même). Nécessite ffmpeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>&amp;Marquer les segments comme chapitres</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>&amp;Retirer les segments de sponsors</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>Nécessite ffmpeg, introuvable : installez-le (sous Windows, À propos &gt; Mettre à jour le téléchargeur l’obtient)</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,11 @@
     </message>
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
-        <translation>Le site demande de vous connecter avant de donner cette vidéo. Utiliser vos cookies de %1 ?</translation>
+        <translation>Le site demande de vous connecter avant de donner cette vidéo. Utiliser vos cookies de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>Spo&amp;nsorBlock</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>The batch stopped: %1. Download failed again takes the addresses not downloaded.</source>
-        <translation>O lote parou: %1. "Repetir os que falharam" pega os endereços não baixados.</translation>
+        <translation>O lote parou: %1. &quot;Repetir os que falharam&quot; pega os endereços não baixados.</translation>
     </message>
     <message>
         <source>%1 tried again after clearing the downloader&apos;s cache</source>
@@ -241,6 +241,18 @@
     <message>
         <source>the disk of %1 is full: %2 free</source>
         <translation>o disco de %1 está cheio: %2 livres</translation>
+    </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>patrocínios como capítulos</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>patrocínios cortados</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>Opções &gt; SponsorBlock</translation>
     </message>
 </context>
 <context>
@@ -311,6 +323,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>O yt-dlp passa a ler o seu próprio arquivo de configuração (~/.config/yt-dlp/config e os outros), cujas opções podem mudar o formato, os nomes dos arquivos ou como um download termina, e fazer downloads falharem</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>Para vídeos do YouTube: o yt-dlp pede ao servidor público do SponsorBlock os segmentos do vídeo (com os primeiros caracteres de um hash do id do vídeo, não o próprio id). Precisa do ffmpeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desativado</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>&amp;Marcar os segmentos como capítulos</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>&amp;Remover os segmentos de patrocínio</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>Precisa do ffmpeg, que não foi encontrado: instale-o (no Windows, Ajuda &gt; Atualizar o downloader o obtém)</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1073,10 @@
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
         <translation>O site pede que você entre antes de entregar este vídeo. Usar os seus cookies do %1?</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>Spo&amp;nsorBlock</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,18 @@
         <source>the disk of %1 is full: %2 free</source>
         <translation>диск %1 заполнен: свободно %2</translation>
     </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>спонсорские вставки как главы</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>спонсорские вставки вырезаны</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>Настройки &gt; SponsorBlock</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -313,6 +325,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>yt-dlp тогда читает ваш собственный файл настроек (~/.config/yt-dlp/config и другие), параметры которого могут изменить формат, имена файлов или то, как завершается загрузка, и привести к сбоям загрузок</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>Для видео YouTube: yt-dlp запрашивает у общедоступного сервера SponsorBlock отрезки видео (по первым символам хеша идентификатора видео, а не по самому идентификатору). Нужен ffmpeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Выкл.</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>&amp;Отметить отрезки как главы</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>&amp;Удалить спонсорские отрезки</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>Нужен ffmpeg, но он не найден: установите его (в Windows его получит «Справка &gt; Обновить загрузчик»)</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1082,10 @@
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
         <translation>Сайт просит войти, прежде чем отдать это видео. Использовать ваши cookie из %1?</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>Spo&amp;nsorBlock</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,18 @@
         <source>the disk of %1 is full: %2 free</source>
         <translation>%1 所在的磁盘已满：剩余 %2</translation>
     </message>
+    <message>
+        <source>sponsors as chapters</source>
+        <translation>赞助片段标为章节</translation>
+    </message>
+    <message>
+        <source>sponsors cut out</source>
+        <translation>已剪掉赞助片段</translation>
+    </message>
+    <message>
+        <source>Options &gt; SponsorBlock</source>
+        <translation>选项 &gt; SponsorBlock</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -309,6 +321,26 @@
     <message>
         <source>yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the others), whose options can change the format, the file names or how a download ends, and make downloads fail</source>
         <translation>yt-dlp 随后会读取你自己的配置文件（~/.config/yt-dlp/config 及其他配置文件），其中的选项可能改变格式、文件名或下载的结束方式，并导致下载失败</translation>
+    </message>
+    <message>
+        <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
+        <translation>用于 YouTube 视频：yt-dlp 向 SponsorBlock 的公共服务器查询视频的片段（只发送视频 ID 哈希值的前几个字符，而不是 ID 本身）。需要 ffmpeg。</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Mark segments as chapters</source>
+        <translation>将片段标为章节(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sponsor segments</source>
+        <translation>删除赞助片段(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
+        <translation>需要 ffmpeg，但未找到：请安装它（在 Windows 上，“帮助 &gt; 更新下载器”会获取它）</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1064,10 @@
     <message>
         <source>The site asks you to sign in before it gives this video. Use your cookies from %1?</source>
         <translation>网站要求您登录后才提供此视频。要使用您在 %1 中的 Cookie 吗？</translation>
+    </message>
+    <message>
+        <source>Spo&amp;nsorBlock</source>
+        <translation>SponsorBlock(&amp;N)</translation>
     </message>
 </context>
 <context>
