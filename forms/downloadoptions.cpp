@@ -172,7 +172,9 @@ void DownloadOptions::FillSubtitles() {
 void DownloadOptions::FillSponsorBlock() {
     using Choice = DownloadArguments::SponsorBlock;
     m_sponsorBlockMenu.clear();
-    auto* group = new QActionGroup(&m_sponsorBlockMenu);
+    delete m_sponsorBlockGroup; // of the last time the menu opened
+    m_sponsorBlockGroup = new QActionGroup(&m_sponsorBlockMenu);
+    QActionGroup* group = m_sponsorBlockGroup;
     const QList<QPair<Choice, QString>> choices{
         {Choice::Off, tr("&Off")},
         {Choice::Mark, tr("&Mark segments as chapters")},

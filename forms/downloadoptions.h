@@ -106,6 +106,7 @@ private:
     QAction& m_copiedAddresses;
     QAction& m_userConfig;
     QMenu& m_sponsorBlockMenu;
+    QActionGroup* m_sponsorBlockGroup = nullptr;
     DownloadArguments::SponsorBlock m_sponsorBlock = DownloadArguments::SponsorBlock::Off;
     std::function<QStringList()> m_toolFolders;
     QActionGroup* m_cookiesGroup = nullptr;
