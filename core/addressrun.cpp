@@ -1,5 +1,7 @@
 #include "addressrun.h"
 
+#include "filenamepattern.h"
+
 #include "batchtexts.h"
 #include "downloadreport.h"
 #include "errorline.h"
@@ -112,6 +114,12 @@ void AddressRun::Pass(const QString& chunk) {
     if (chunk.isEmpty())
         return;
     m_reason.Feed(chunk);
+    // yt-dlp's "[download] FILE has already been downloaded", also across two pieces.
+    static const QLatin1String already("has already been downloaded");
+    if (!m_alreadyThere) {
+        m_alreadyThere = (m_tail + chunk).contains(already);
+        m_tail = chunk.right(already.size());
+    }
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {
         if (static_cast<int>(*percent) != m_percent) {
             m_percent = static_cast<int>(*percent);
@@ -169,7 +177,12 @@ void AddressRun::DownloadEnded(int code, bool interrupted) {
             missing = BatchTexts::NoFileNamed();
     }
     if (code == 0 && missing.isEmpty()) {
-        m_result.state = DownloadState::Downloaded;
+        // A file named without the video's id that was there may be another video's: not counted.
+        const QString& named = m_setup.request.outputTemplate;
+        m_result.state =
+            m_alreadyThere && !named.isEmpty() && !FileNamePattern::NamesTheVideo(named)
+                ? DownloadState::AlreadyThere
+                : DownloadState::Downloaded;
     } else if (code == 0) {
         m_result.reason = missing;
     } else if (interrupted) {

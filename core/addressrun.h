@@ -127,6 +127,8 @@ private:
     bool m_commandLogged = false; // the log has the command's line of the run under way
     QTimer m_reportPoll;          // for the title, while the download runs
     QString m_title;
+    bool m_alreadyThere = false; // the downloader found the file there
+    QString m_tail;              // of the output before, where its words may have begun
     // A list found in the listing, still to be listed, and how deep it lies.
     struct Nested {
         QString address;

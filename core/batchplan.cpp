@@ -68,6 +68,10 @@ QStringList BatchPlan::Summary() const {
             for (const QString& file : entry.files)
                 summary << entry.address + QLatin1String(": ") + file;
             break;
+        case DownloadState::AlreadyThere:
+            for (const QString& file : entry.files)
+                summary << entry.address + QLatin1String(": ") + BatchTexts::AlreadyThere(file);
+            break;
         case DownloadState::Failed:
         case DownloadState::Stopped:
         case DownloadState::NotStarted:

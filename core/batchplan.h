@@ -21,6 +21,9 @@ public:
     int Total() const { return m_total; }
     int Downloaded() const { return m_downloaded; }
     void CountDownloaded() { ++m_downloaded; }
+    // Addresses whose file was there before, under a name that may be another video's.
+    int AlreadyThere() const { return m_alreadyThere; }
+    void CountAlreadyThere() { ++m_alreadyThere; }
 
     // Whether every line and every video listed has been reached.
     bool AtEnd() const { return m_queue.isEmpty() && m_index >= m_lines.size(); }
@@ -57,4 +60,5 @@ private:
     int m_index = 0;          // of the line reached
     int m_total = 0;
     int m_downloaded = 0;
+    int m_alreadyThere = 0;
 };

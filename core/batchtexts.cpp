@@ -32,6 +32,8 @@ QString BatchTexts::Choice(const DownloadArguments::Request& request,
         parts << (request.sponsorBlock == DownloadArguments::SponsorBlock::Mark
                       ? tr("sponsors as chapters")
                       : tr("sponsors cut out"));
+    if (!request.outputTemplate.isEmpty())
+        parts << tr("named %1").arg(request.outputTemplate);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -67,6 +69,10 @@ QStringList BatchTexts::LeftOut(const QList<DownloadArguments::Option>& options)
 
 QString BatchTexts::Done(int downloaded, int total) {
     return tr("Done: %1 of %2 downloaded").arg(downloaded).arg(total);
+}
+
+QString BatchTexts::AlreadyThere(const QString& file) {
+    return tr("already there, not downloaded again: %1").arg(file);
 }
 
 QString BatchTexts::Stopped() {

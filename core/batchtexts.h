@@ -23,6 +23,8 @@ public:
     static QStringList LeftOut(const QList<DownloadArguments::Option>& options);
     static QString Done(int downloaded, int total);
     static QString Stopped();
+    // A file of that name was there before: nothing downloaded, nothing counted.
+    static QString AlreadyThere(const QString& file);
     static QString NotStarted();
     static QString NotWanted(int videos);
     // Why it could not start; `unusable` says why the downloader cannot, when that is known.

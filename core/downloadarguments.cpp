@@ -3,6 +3,7 @@
 #include "addresscheck.h"
 #include "cookiepolicy.h"
 #include "downloadreport.h"
+#include "filenamepattern.h"
 #include "playlistlisting.h"
 
 #include <QDir>
@@ -118,7 +119,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
                      QStringLiteral("--audio-quality"),
                      request.level,
                      QStringLiteral("-o"),
-                     OutputPath(request.folder)};
+                     OutputPath(request.folder, request.outputTemplate)};
     } else if (request.kind == QLatin1String("video")) {
         const QString height = AsciiLower(request.level);
         QString selector = QLatin1String("bestvideo[height<=") + height +
@@ -132,14 +133,18 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
                         QLatin1String("]/bestvideo[height<=?") + height +
                         QLatin1String("]+bestaudio");
         }
-        arguments = {QStringLiteral("-o"), OutputPath(request.folder), QStringLiteral("-f"),
-                     selector};
+        arguments = {QStringLiteral("-o"), OutputPath(request.folder, request.outputTemplate),
+                     QStringLiteral("-f"), selector};
     } else {
         return {};
     }
     // An address that names a video downloads that video alone, also when it carries a playlist
     // (a video watched within a playlist or a mix); one that names only a playlist downloads it.
     arguments << QStringLiteral("--no-playlist");
+    // A name of the person's pattern stays within what file systems take.
+    if (!request.outputTemplate.isEmpty() && request.outputTemplate != OutputTemplate)
+        arguments << QStringLiteral("--trim-filenames")
+                  << QString::number(FileNamePattern::TrimmedLength);
     AddSession(arguments, request, release);
     if (request.limitMegabytes > 0)
         arguments << QStringLiteral("--limit-rate")
@@ -233,10 +238,11 @@ QString DownloadArguments::WorkingDirectory(const QString& folder) {
     return Expandable(folder) ? folder : QString();
 }
 
-QString DownloadArguments::OutputPath(const QString& folder) {
+QString DownloadArguments::OutputPath(const QString& folder, const QString& outputTemplate) {
+    const QString& name = outputTemplate.isEmpty() ? OutputTemplate : outputTemplate;
     if (Expandable(folder))
-        return OutputTemplate;
-    return folder + QDir::separator() + OutputTemplate;
+        return name;
+    return folder + QDir::separator() + name;
 }
 
 QString DownloadArguments::AsciiLower(const QString& text) {

@@ -34,6 +34,9 @@ public:
         QString level;  // of the chosen QualityOption: a height, or an audio quality level
         QString folder;
         QString address;
+        // How the file is named (FileNamePattern); empty: OutputTemplate. Any other gets
+        // --trim-filenames.
+        QString outputTemplate;
         QString cookiesFromBrowser; // --cookies-from-browser BROWSER[:PROFILE]
         QString cookiesFile;        // --cookies FILE
         QString reportFile;         // --print-to-file: the title and the final files (see
@@ -89,9 +92,9 @@ public:
     // into the output path.
     static QString WorkingDirectory(const QString& folder);
     // The output path for the folder: the folder with the platform's separator and the template
-    // after it (a folder that ends in a separator keeps it, so two appear), or the template alone
-    // when the folder is the working directory.
-    static QString OutputPath(const QString& folder);
+    // (OutputTemplate when empty) after it (a folder that ends in a separator keeps it, so two
+    // appear), or the template alone when the folder is the working directory.
+    static QString OutputPath(const QString& folder, const QString& outputTemplate = {});
     // Letters A to Z in lower case; everything else unchanged.
     static QString AsciiLower(const QString& text);
     // A path of Quorvane's own as an output template that gives that path back; empty when the path

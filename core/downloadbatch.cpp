@@ -342,9 +342,12 @@ void DownloadBatch::RunEnded() {
     entry.files = result.files;
     entry.size = result.size;
     const bool success = result.state == DownloadState::Downloaded;
-    emit DownloadEnded(success);
+    // A file that was there is no failure, but no download either.
+    emit DownloadEnded(success || result.state == DownloadState::AlreadyThere);
     if (success)
         m_plan.CountDownloaded();
+    else if (result.state == DownloadState::AlreadyThere)
+        m_plan.CountAlreadyThere();
     SetState(result.state, result.reason);
     m_plan.Advance();
     ScheduleStep();

@@ -79,6 +79,8 @@ public:
     // The number of valid addresses; a playlist listed counts as its videos.
     int Total() const { return m_plan.Total(); }
     int Downloaded() const { return m_plan.Downloaded(); }
+    // Whose file was there already, and was not downloaded again: no failure.
+    int AlreadyThere() const { return m_plan.AlreadyThere(); }
     bool Stopped() const { return m_stopRequested; }
     bool Running() const { return m_started && !m_finished; }
     const QList<DownloadEntry>& Entries() const { return m_plan.Entries(); }

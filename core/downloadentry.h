@@ -8,6 +8,9 @@ enum class DownloadState {
     Waiting,
     Downloading,
     Downloaded,
+    // A file of the name asked for was there before the run, so yt-dlp downloaded nothing; with
+    // names that do not hold the video's id, it may be another video's.
+    AlreadyThere,
     Failed,
     Stopped,
     NotStarted,

@@ -123,6 +123,8 @@ QString DownloadsModel::StateText(const DownloadEntry& entry) const {
         return tr("downloading, %1%").arg(entry.percent);
     case State::Downloaded:
         return tr("downloaded");
+    case State::AlreadyThere:
+        return tr("already there");
     case State::Failed:
         return tr("failed: %1").arg(entry.reason);
     case State::Stopped:
@@ -193,7 +195,9 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
     case LogRole:
         return entry.log;
     case DownloadedRole:
-        return entry.state == DownloadState::Downloaded;
+        // A file that was there is one all the same.
+        return entry.state == DownloadState::Downloaded ||
+               entry.state == DownloadState::AlreadyThere;
     case RecoveredRole:
         return row.recovered;
     default:

@@ -27,6 +27,8 @@ const QString TagsKey = QStringLiteral("remember/tags");
 const QString LimitKey = QStringLiteral("remember/limit-rate");
 const QString UserConfigKey = QStringLiteral("remember/user-config");
 const QString SponsorBlockKey = QStringLiteral("remember/sponsorblock");
+const QString FileNamesKey = QStringLiteral("remember/file-names");
+const QString CustomPatternKey = QStringLiteral("remember/custom-pattern");
 const QString KeepCurrentKey = QStringLiteral("tools/keepCurrent");
 
 // The native format (a file on Linux, the registry on Windows) unless a test asks for another.
@@ -115,6 +117,17 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
         values.sponsorBlock = DownloadArguments::SponsorBlock::Mark;
     else if (sponsorBlock == QLatin1String("remove"))
         values.sponsorBlock = DownloadArguments::SponsorBlock::Remove;
+    // A pattern that names a file elsewhere is not taken back, whoever wrote it there.
+    const QString custom = Text(settings, CustomPatternKey);
+    if (FileNamePattern::Refuses(custom).isEmpty())
+        values.customPattern = custom;
+    const QString names = Text(settings, FileNamesKey);
+    if (names == QLatin1String("title"))
+        values.fileNames = FileNamePattern::Kind::Title;
+    else if (names == QLatin1String("date-title"))
+        values.fileNames = FileNamePattern::Kind::DateTitle;
+    else if (names == QLatin1String("custom") && !values.customPattern.isEmpty())
+        values.fileNames = FileNamePattern::Kind::Custom;
     return values;
 }
 
@@ -138,6 +151,21 @@ void RememberedChoices::Save(const Values& values) {
         values.sponsorBlock == DownloadArguments::SponsorBlock::Mark     ? QStringLiteral("mark")
         : values.sponsorBlock == DownloadArguments::SponsorBlock::Remove ? QStringLiteral("remove")
                                                                          : QStringLiteral("off"));
+    const auto names = [](FileNamePattern::Kind kind) {
+        switch (kind) {
+        case FileNamePattern::Kind::TitleId:
+            break;
+        case FileNamePattern::Kind::Title:
+            return QStringLiteral("title");
+        case FileNamePattern::Kind::DateTitle:
+            return QStringLiteral("date-title");
+        case FileNamePattern::Kind::Custom:
+            return QStringLiteral("custom");
+        }
+        return QStringLiteral("title-id");
+    };
+    settings.setValue(FileNamesKey, names(values.fileNames));
+    settings.setValue(CustomPatternKey, values.customPattern);
 }
 
 bool RememberedChoices::KeepCurrent() {

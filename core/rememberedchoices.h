@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloadarguments.h"
+#include "filenamepattern.h"
 
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
         int limitMegabytes = 0;  // one of BatchChoices::SpeedLimits
         bool userConfig = false; // yt-dlp reads the person's own configuration files
         DownloadArguments::SponsorBlock sponsorBlock = DownloadArguments::SponsorBlock::Off;
+        FileNamePattern::Kind fileNames = FileNamePattern::Kind::TitleId;
+        QString customPattern; // one FileNamePattern takes; empty: none
     };
 
     static bool Enabled();

@@ -4,6 +4,7 @@
 #include "browserprofiles.h"
 #include "cookiesfile.h"
 #include "downloadarguments.h"
+#include "filenamedialog.h"
 #include "subtitlechoice.h"
 
 #include <QActionGroup>
@@ -41,7 +42,8 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_otherSites(menus.otherSites)
     , m_copiedAddresses(menus.copiedAddresses)
     , m_userConfig(menus.userConfig)
-    , m_sponsorBlockMenu(menus.sponsorBlock) {
+    , m_sponsorBlockMenu(menus.sponsorBlock)
+    , m_fileNamesMenu(menus.fileNames) {
     for (const int seconds : BatchChoices::Pauses) {
         QAction* action =
             menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
@@ -83,6 +85,7 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
            "Needs ffmpeg."));
     // Filled as it opens, which start-up does not pay for; ffmpeg installed meanwhile shows then.
     connect(&m_sponsorBlockMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillSponsorBlock);
+    connect(&m_fileNamesMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillFileNames);
     // Browsers installed meanwhile show the next time the menu opens.
     connect(&m_cookiesMenu, &QMenu::aboutToShow, this, &DownloadOptions::FillCookies);
     FillCookies();
@@ -191,7 +194,7 @@ void DownloadOptions::FillSponsorBlock() {
         });
     }
     // yt-dlp needs ffmpeg to write the chapters or cut the segments.
-    const QStringList folders = m_toolFolders ? m_toolFolders() : QStringList();
+    const QStringList folders = m_tools ? m_tools().searchPath : QStringList();
     const QString ffmpeg = QStringLiteral("ffmpeg");
     if ((folders.isEmpty() || QStandardPaths::findExecutable(ffmpeg, folders).isEmpty()) &&
         QStandardPaths::findExecutable(ffmpeg).isEmpty()) {
@@ -201,6 +204,50 @@ void DownloadOptions::FillSponsorBlock() {
                           "Update downloader gets it)"))
             ->setEnabled(false);
     }
+}
+
+void DownloadOptions::FillFileNames() {
+    using Kind = FileNamePattern::Kind;
+    m_fileNamesMenu.clear();
+    delete m_fileNamesGroup; // of the last time the menu opened
+    m_fileNamesGroup = new QActionGroup(&m_fileNamesMenu);
+    const QList<QPair<Kind, QString>> choices{
+        {Kind::TitleId, tr("Title-&id")},
+        {Kind::Title, tr("&Title")},
+        {Kind::DateTitle, tr("&Date Title")},
+    };
+    for (const auto& [kind, text] : choices) {
+        QAction* action = m_fileNamesMenu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(kind == m_fileNames);
+        action->setToolTip(FileNamePattern::Template(kind));
+        m_fileNamesGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, kind] {
+            m_fileNames = kind;
+            emit Changed();
+        });
+    }
+    QAction* custom = m_fileNamesMenu.addAction(m_customPattern.isEmpty()
+                                                    ? tr("&Custom\u2026")
+                                                    : tr("&Custom: %1\u2026").arg(m_customPattern));
+    custom->setCheckable(true);
+    custom->setChecked(m_fileNames == Kind::Custom);
+    custom->setToolTip(tr("A yt-dlp output template of your own"));
+    m_fileNamesGroup->addAction(custom);
+    connect(custom, &QAction::triggered, this, &DownloadOptions::AskForPattern);
+}
+
+void DownloadOptions::AskForPattern() {
+    const BatchTools tools = m_tools ? m_tools() : BatchTools{};
+    FileNameDialog dialog(m_customPattern.isEmpty() ? FileNamePattern::Template(m_fileNames)
+                                                    : m_customPattern,
+                          tools.downloader, tools.searchPath, &m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_customPattern = dialog.Pattern();
+        m_fileNames = FileNamePattern::Kind::Custom;
+        emit Changed();
+    }
+    FillFileNames();
 }
 
 bool DownloadOptions::AutomaticSubtitles() const {
@@ -236,6 +283,9 @@ void DownloadOptions::Apply(BatchChoices& choices) const {
     choices.otherSites = OtherSites();
     choices.userConfig = UserConfig();
     choices.sponsorBlock = m_sponsorBlock;
+    // The first pattern is the one every downloader got: given as it always was.
+    if (m_fileNames != FileNamePattern::Kind::TitleId)
+        choices.outputTemplate = FileNamePattern::Template(m_fileNames, m_customPattern);
 }
 
 QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
@@ -269,6 +319,8 @@ QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
                        : m_sponsorBlock == DownloadArguments::SponsorBlock::Remove
                            ? QStringLiteral("remove sponsor segments")
                            : QStringLiteral("off"));
+    lines << qMakePair(QStringLiteral("File names"),
+                       FileNamePattern::Template(m_fileNames, m_customPattern));
     return lines;
 }
 
@@ -288,6 +340,8 @@ void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_copiedAddresses.setChecked(kept.copiedAddresses);
     m_userConfig.setChecked(kept.userConfig);
     m_sponsorBlock = kept.sponsorBlock;
+    m_fileNames = kept.fileNames;
+    m_customPattern = kept.customPattern;
     FillSubtitles();
     FillCookies();
 }

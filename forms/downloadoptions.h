@@ -1,7 +1,9 @@
 #pragma once
 
 #include "batchchoices.h"
+#include "batchtools.h"
 #include "cookiepolicy.h"
+#include "filenamepattern.h"
 #include "rememberedchoices.h"
 
 #include <QDate>
@@ -39,6 +41,7 @@ public:
         QAction& copiedAddresses;
         QAction& userConfig;
         QMenu& sponsorBlock;
+        QMenu& fileNames;
     };
     DownloadOptions(const Menus& menus, QWidget& window);
 
@@ -57,10 +60,11 @@ public:
     // asked for.
     bool UserConfig() const;
     DownloadArguments::SponsorBlock SponsorBlock() const { return m_sponsorBlock; }
-    // The folders Quorvane's own tools are in, looked at before PATH for ffmpeg.
-    void SetToolFolders(std::function<QStringList()> folders) {
-        m_toolFolders = std::move(folders);
-    }
+    FileNamePattern::Kind FileNames() const { return m_fileNames; }
+    QString CustomPattern() const { return m_customPattern; }
+    // The tools a batch would run now: where ffmpeg is looked for before PATH, and the downloader
+    // that names a file of a custom pattern.
+    void SetTools(std::function<BatchTools()> tools) { m_tools = std::move(tools); }
     // What was kept from the last run; anything not offered is left as it is.
     void Restore(const RememberedChoices::Values& kept);
     // The release of the downloader batches run; an invalid date when it is not known, while
@@ -94,6 +98,8 @@ private:
     void FillSubtitles();
     // With a line that says when ffmpeg is not found.
     void FillSponsorBlock();
+    void FillFileNames();
+    void AskForPattern();
 
     QMenu& m_cookiesMenu;
     QWidget& m_window;
@@ -108,7 +114,11 @@ private:
     QMenu& m_sponsorBlockMenu;
     QActionGroup* m_sponsorBlockGroup = nullptr;
     DownloadArguments::SponsorBlock m_sponsorBlock = DownloadArguments::SponsorBlock::Off;
-    std::function<QStringList()> m_toolFolders;
+    QMenu& m_fileNamesMenu;
+    QActionGroup* m_fileNamesGroup = nullptr;
+    FileNamePattern::Kind m_fileNames = FileNamePattern::Kind::TitleId;
+    QString m_customPattern;
+    std::function<BatchTools()> m_tools;
     QActionGroup* m_cookiesGroup = nullptr;
     QString m_browser;
     QString m_file;

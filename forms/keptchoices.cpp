@@ -65,5 +65,7 @@ void KeptChoices::Remember() {
     values.copiedAddresses = m_options.CopiedAddresses();
     values.userConfig = m_options.UserConfig();
     values.sponsorBlock = m_options.SponsorBlock();
+    values.fileNames = m_options.FileNames();
+    values.customPattern = m_options.CustomPattern();
     RememberedChoices::Save(values);
 }

@@ -94,11 +94,11 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
     connect(ui->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
-    m_options = new DownloadOptions({*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18,
-                                     *ui->MenuItem16, *ui->MenuItem17, *ui->MenuItem14,
-                                     *ui->MenuItem15, *ui->MenuItem21, *ui->MenuItem22},
-                                    *this);
-    m_options->SetToolFolders([this] { return m_keeper.ForBatch().searchPath; });
+    m_options = new DownloadOptions(
+        {*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18, *ui->MenuItem16, *ui->MenuItem17,
+         *ui->MenuItem14, *ui->MenuItem15, *ui->MenuItem21, *ui->MenuItem22, *ui->MenuItem23},
+        *this);
+    m_options->SetTools([this] { return m_keeper.ForBatch(); });
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);
     // Addresses dropped on the list are added at its end, and so are copied ones when the person
@@ -357,7 +357,7 @@ void TForm1::BatchEnded(DownloadBatch& batch) {
     const QString done = m_view->Ended(batch);
     // A batch that ends out of sight says so on the desktop.
     if (OutOfSight()) {
-        const int failed = batch.Total() - batch.Downloaded();
+        const int failed = batch.Total() - batch.Downloaded() - batch.AlreadyThere();
         m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
     m_keeper.BatchEnded(m_quitRequested || m_quitStatus >= 0);

@@ -293,6 +293,51 @@ private slots:
         QCOMPARE(left, leftOut);
     }
 
+    // A file-name pattern of the person's: in place of the template, after the folder as always,
+    // with names trimmed; the first pattern is given as it always was.
+    void fileNames_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("expected"); // from -o to --ignore-config
+        const QString title = QStringLiteral("%(title)s.%(ext)s");
+        const QStringList trimmed{"--no-playlist", "--trim-filenames", "180", "--ignore-config"};
+        QTest::newRow("the first, given")
+            << "video"
+            << "%(title)s-%(id)s.%(ext)s" << Folder
+            << QStringList{"-o", Output, "-f", Selector("720"), "--no-playlist", "--ignore-config"};
+        QTest::newRow("title") << "video" << title << Folder
+                               << QStringList{"-o", Folder + QDir::separator() + title, "-f",
+                                              Selector("720")} +
+                                      trimmed;
+        QTest::newRow("audio, a date")
+            << "audio"
+            << "%(upload_date>%Y-%m-%d)s %(title)s.%(ext)s" << Folder
+            << QStringList{"--extract-audio",
+                           "--audio-format",
+                           "mp3",
+                           "--audio-quality",
+                           "5",
+                           "-o",
+                           Folder + QDir::separator() +
+                               "%(upload_date>%Y-%m-%d)s %(title)s.%(ext)s"} +
+                   trimmed;
+        QTest::newRow("a folder yt-dlp would expand: the pattern alone")
+            << "video" << title << "/tmp/100%"
+            << QStringList{"-o", title, "-f", Selector("720")} + trimmed;
+    }
+    void fileNames() {
+        QFETCH(QString, kind);
+        QFETCH(QString, pattern);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, expected);
+        const bool video = kind == "video";
+        DownloadArguments::Request request{kind, video ? "MP4" : "MP3", video ? "720" : "5", folder,
+                                           Address};
+        request.outputTemplate = pattern;
+        QCOMPARE(DownloadArguments::Build(request), expected + QStringList{Address});
+    }
+
     // SponsorBlock: YouTube's videos alone, after the embedding options and before the report,
     // left out (and named) for a downloader from before it; audio too.
     void sponsorBlock_data() {

@@ -7,6 +7,7 @@
 #include "downloadbatch.h"
 #include "downloadoptions.h"
 #include "downloadsmodel.h"
+#include "filenamepreview.h"
 #include "formtest.h"
 #include "modalanswerer.h"
 #include "releasefixture.h"
@@ -316,9 +317,12 @@ private slots:
              {"thumbnails", QJsonArray{QJsonObject{{"url", base + "cover.jpg"}, {"id", "0"}}}},
              {"chapters",
               QJsonArray{QJsonObject{{"start_time", 0}, {"end_time", 1}, {"title", "Whole"}}}}}));
-        QVERIFY(WriteDescription("combined", "Single file",
-                                 {Format("combined", base + "combined.mp4", "mp4", "avc1",
-                                         "mp4a.40.2", CombinedHeight)}));
+        // Two videos of the same title.
+        for (const char* id : {"combined", "twin"}) {
+            QVERIFY(WriteDescription(id, "Single file",
+                                     {Format("combined", base + "combined.mp4", "mp4", "avc1",
+                                             "mp4a.40.2", CombinedHeight)}));
+        }
         const int port = ClosedPort();
         QVERIFY(port > 0);
         const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(port);
@@ -713,6 +717,69 @@ db.commit()
             "downloaded\\.\\n$");
         QVERIFY2(stopped.match(transcripts[0]).hasMatch(), qPrintable(transcripts[0]));
         QCOMPARE(Files(disk), QStringList{"Large-large.mp4.part"});
+    }
+
+    // Files named by their title alone: another video of the same title finds its file there,
+    // which is said and not counted as a download.
+    void fileNamedByTitleAloneIsNotTakenForAnothersDownload() {
+        auto* menu = Child<QMenu>("MenuItem23");
+        emit menu->aboutToShow();
+        const QList<QAction*> items = menu->actions();
+        const auto title = std::find_if(items.begin(), items.end(), [](QAction* action) {
+            return action->text() == QLatin1String("&Title");
+        });
+        QVERIFY(title != items.end());
+        (*title)->trigger();
+        const QString folder = NewFolder(QStringLiteral("by title"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts =
+            RunBatch(QStringLiteral("https://youtu.be/combined\nhttps://youtu.be/twin"));
+        const QString file = folder + "/Single file.mp4";
+        QVERIFY2(transcripts.last().endsWith(
+                     "Done: 1 of 2 downloaded\nhttps://youtu.be/combined: " + file +
+                     "\nhttps://youtu.be/twin: already there, not downloaded again: " + file +
+                     "\n"),
+                 qPrintable(transcripts.last()));
+        QVERIFY(transcripts.last().contains("--trim-filenames 180"));
+        QCOMPARE(Files(folder), QStringList{"Single file.mp4"});
+        const DownloadsModel& rows = m_form->Downloads();
+        QCOMPARE(rows.index(rows.rowCount() - 1, DownloadsModel::StateColumn).data().toString(),
+                 QStringLiteral("already there"));
+    }
+
+    // A pattern's file name as yt-dlp itself gives it, for a sample video or for a video's own
+    // description, asked offline; of two patterns in quick succession, only the last is asked.
+    void fileNamePreviewIsYtDlpsOwn_data() {
+        QTest::addColumn<QString>("description"); // an id of the test's; empty: the sample
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sample, a date") << ""
+                                        << "%(upload_date>%Y-%m-%d)s %(title)s.%(ext)s"
+                                        << "2014-01-10 Big Buck Bunny.mp4";
+        QTest::newRow("a video's own") << "clip"
+                                       << "%(id)s - %(title)s.%(ext)s"
+                                       << "clip - " + ClipTitle + ".";
+    }
+    void fileNamePreviewIsYtDlpsOwn() {
+        QFETCH(QString, description);
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        FileNamePreview preview(QStandardPaths::findExecutable(QStringLiteral("yt-dlp")), {});
+        if (!description.isEmpty()) {
+            QFile file(WorkPath("info/" + description + ".json"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            preview.SetDescription(file.readAll());
+        }
+        QSignalSpy named(&preview, &FileNamePreview::Named);
+        QSignalSpy failed(&preview, &FileNamePreview::Failed);
+        preview.Show(QStringLiteral("%(title)s")); // a newer pattern comes before it is asked
+        preview.Show(pattern);
+        QTRY_VERIFY_WITH_TIMEOUT(!named.isEmpty() || !failed.isEmpty(), 20000);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
+        QCOMPARE(named.size(), 1);
+        // (The type is that of yt-dlp's own choice of format, not the batch's.)
+        QVERIFY2(named.first().first().toString().startsWith(name),
+                 qPrintable(named.first().first().toString()));
     }
 
     // Audio needs ffmpeg to convert: without it on the search path, the summary says to install it.

@@ -66,6 +66,8 @@ private slots:
         values.copiedAddresses = true;
         values.userConfig = true;
         values.sponsorBlock = DownloadArguments::SponsorBlock::Mark;
+        values.fileNames = FileNamePattern::Kind::Custom;
+        values.customPattern = QStringLiteral("%(uploader)s - %(title)s.%(ext)s");
         RememberedChoices::Save(values);
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
@@ -79,6 +81,8 @@ private slots:
         QVERIFY(kept->automaticSubtitles && kept->tags && kept->otherSites &&
                 kept->copiedAddresses && kept->userConfig);
         QCOMPARE(kept->sponsorBlock, DownloadArguments::SponsorBlock::Mark);
+        QCOMPARE(kept->fileNames, FileNamePattern::Kind::Custom);
+        QCOMPARE(kept->customPattern, QStringLiteral("%(uploader)s - %(title)s.%(ext)s"));
 
         RememberedChoices::SetEnabled(false);
         QVERIFY(!RememberedChoices::Load());
@@ -206,6 +210,8 @@ private slots:
         QTest::newRow("not offered") << start + "limit-rate=3\nsubtitles=de,--exec\n"
                                                 "automatic-subtitles=true\ntags=1\n"
                                                 "sponsorblock=sponsor\n"
+                                                "file-names=custom\n"
+                                                "custom-pattern=../%(title)s.%(ext)s\n"
                                      << 0 << "" << false << false << off;
     }
     void downloadOptions() {
@@ -219,6 +225,9 @@ private slots:
         const auto kept = RememberedChoices::Load();
         QVERIFY(kept);
         QCOMPARE(int(kept->sponsorBlock), sponsorBlock);
+        // A pattern naming a file elsewhere does not come back, nor the choice of it.
+        QVERIFY(kept->customPattern.isEmpty());
+        QCOMPARE(kept->fileNames, FileNamePattern::Kind::TitleId);
         QCOMPARE(kept->limitMegabytes, limit);
         QCOMPARE(kept->subtitles, subtitles);
         QCOMPARE(kept->automaticSubtitles, automatic);

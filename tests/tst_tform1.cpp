@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -1068,6 +1070,38 @@ private slots:
                 .data()
                 .toString();
         QVERIFY2(choice.endsWith(", sponsors as chapters"), qPrintable(choice));
+    }
+
+    // Options > File names: the first pattern at first, given as it always was; Custom… takes a
+    // pattern only once it names a file in the chosen folder, and says why not meanwhile; a
+    // pattern of the person's comes with trimmed names.
+    void fileNamesInTheOptionsMenu() {
+        QCOMPARE(MenuItems("MenuItem23"),
+                 (QStringList{"*Title-id", "Title", "Date Title", "Custom\u2026"}));
+        QString refusal;
+        bool okWhileRefused = true;
+        WhenReady([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                  [&] {
+                      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                      auto* pattern = dialog->findChild<QLineEdit*>("pattern");
+                      auto* buttons = dialog->findChild<QDialogButtonBox*>("buttons");
+                      pattern->setText(QStringLiteral("%(uploader)s/%(title)s.%(ext)s"));
+                      refusal = dialog->findChild<QLabel*>("preview")->text();
+                      okWhileRefused = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+                      pattern->setText(QStringLiteral("%(uploader)s - %(title)s.%(ext)s"));
+                      buttons->button(QDialogButtonBox::Ok)->click();
+                  });
+        Choose("MenuItem23", "Custom\u2026");
+        QVERIFY2(refusal.contains("files land in the chosen folder"), qPrintable(refusal));
+        QVERIFY(!okWhileRefused);
+        QCOMPARE(MenuItems("MenuItem23").value(3),
+                 QStringLiteral("*Custom: %(uploader)s - %(title)s.%(ext)s\u2026"));
+        Child<QLineEdit>("folder_name")->setText(QStringLiteral("/tmp/q"));
+        RunBatch(QStringLiteral("https://youtu.be/a"));
+        const QStringList call = RawCalls().last();
+        QCOMPARE(Argument(call, "-o"),
+                 "/tmp/q" + QString(QDir::separator()) + "%(uploader)s - %(title)s.%(ext)s");
+        QCOMPARE(Argument(call, "--trim-filenames"), QStringLiteral("180"));
     }
 
     // Options > Cookies from: none, the browsers installed for this user, or a cookies.txt file

@@ -254,6 +254,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>Optionen &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>benannt %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>schon vorhanden, nicht erneut heruntergeladen: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -343,6 +351,30 @@
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
         <translation>Braucht ffmpeg, das nicht gefunden wurde: installieren Sie es (unter Windows holt es Info &gt; Downloader aktualisieren)</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>Titel-&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>&amp;Datum Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>&amp;Eigenes…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>&amp;Eigenes: %1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>Eine eigene Ausgabevorlage für yt-dlp</translation>
     </message>
 </context>
 <context>
@@ -495,6 +527,10 @@
             <numerusform>Playlist: %Ln Videos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>schon vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -599,6 +635,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>es gehört nicht zu Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>Dateinamen</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>Eine Ausgabevorlage für yt-dlp, etwa %(uploader)s - %(title)s.%(ext)s. Die Datei landet im gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>yt-dlp wird nach dem Namen gefragt…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>Die Vorlage ist leer.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>Die Vorlage darf weder / noch \ enthalten: Dateien landen im gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>Die Vorlage darf kein „..“ enthalten: Dateien landen im gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>Die Vorlage darf kein absoluter Pfad sein: Dateien landen im gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>Die Vorlage darf weder ~ noch $NAME oder %NAME% enthalten: yt-dlp würde einsetzen, wofür sie stehen.</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>Die Vorlage muss %(ext)s enthalten, das yt-dlp mit dem Dateityp füllt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>Kein Name: Die Beschreibung des Videos konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>Kein Name: Der Downloader konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>Kein Name: Der Downloader hat keinen genannt.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1182,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>Spo&amp;nsorBlock</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>&amp;Dateinamen</translation>
     </message>
 </context>
 <context>

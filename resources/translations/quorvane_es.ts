@@ -254,6 +254,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>Opciones &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>con nombre %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>ya estaba, no se descargó de nuevo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -343,6 +351,30 @@
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
         <translation>Necesita ffmpeg, que no se encontró: instálelo (en Windows lo obtiene Acerca de &gt; Actualizar descargador)</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>Título-&amp;id</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Título</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>&amp;Fecha Título</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>&amp;Personalizado…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>&amp;Personalizado: %1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>Una plantilla de salida de yt-dlp propia</translation>
     </message>
 </context>
 <context>
@@ -495,6 +527,10 @@
             <numerusform>lista: %Ln vídeos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>ya estaba</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -599,6 +635,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>no es de Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>Nombres de archivo</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>Una plantilla de salida de yt-dlp, como %(uploader)s - %(title)s.%(ext)s. El archivo queda en la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>Preguntando a yt-dlp por el nombre…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>La plantilla está vacía.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>La plantilla no puede tener / ni \: los archivos quedan en la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>La plantilla no puede tener «..»: los archivos quedan en la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>La plantilla no puede ser una ruta absoluta: los archivos quedan en la carpeta elegida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>La plantilla no puede tener ~, $NAME ni %NAME%: yt-dlp pondría lo que representan.</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>La plantilla debe tener %(ext)s, que yt-dlp llena con el tipo del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>Sin nombre: no se pudo escribir la descripción del vídeo.</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>Sin nombre: el descargador no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>Sin nombre: el descargador no dio ninguno.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1182,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>Spo&amp;nsorBlock</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>Nom&amp;bres de archivo</translation>
     </message>
 </context>
 <context>

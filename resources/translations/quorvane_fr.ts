@@ -254,6 +254,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>Options &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>nommé %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>déjà là, pas téléchargé de nouveau : %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -326,7 +334,7 @@
     </message>
     <message>
         <source>For YouTube videos: yt-dlp asks SponsorBlock&apos;s public server for the video&apos;s segments (with the first characters of a hash of the video&apos;s id, not the id itself). Needs ffmpeg.</source>
-        <translation>Pour les vidéos YouTube : yt-dlp demande au serveur public de SponsorBlock les segments de la vidéo (avec les premiers caractères d’un hachage de l’identifiant de la vidéo, pas l’identifiant lui-même). Nécessite ffmpeg.</translation>
+        <translation>Pour les vidéos YouTube&#xa0;: yt-dlp demande au serveur public de SponsorBlock les segments de la vidéo (avec les premiers caractères d’un hachage de l’identifiant de la vidéo, pas l’identifiant lui-même). Nécessite ffmpeg.</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -342,7 +350,31 @@
     </message>
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
-        <translation>Nécessite ffmpeg, introuvable : installez-le (sous Windows, À propos &gt; Mettre à jour le téléchargeur l’obtient)</translation>
+        <translation>Nécessite ffmpeg, introuvable&#xa0;: installez-le (sous Windows, À propos &gt; Mettre à jour le téléchargeur l’obtient)</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>Titre-&amp;id</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>&amp;Date Titre</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>&amp;Personnalisé…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>&amp;Personnalisé : %1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>Un modèle de sortie yt-dlp à vous</translation>
     </message>
 </context>
 <context>
@@ -495,6 +527,10 @@
             <numerusform>playlist : %Ln vidéos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>déjà là</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -599,6 +635,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>il n&apos;appartient pas à Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>Noms des fichiers</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>Un modèle de sortie yt-dlp, comme %(uploader)s - %(title)s.%(ext)s. Le fichier arrive dans le dossier choisi.</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>Demande du nom à yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>Le modèle est vide.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>Le modèle ne peut contenir ni / ni \ : les fichiers arrivent dans le dossier choisi.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>Le modèle ne peut contenir « .. » : les fichiers arrivent dans le dossier choisi.</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>Le modèle ne peut être un chemin absolu : les fichiers arrivent dans le dossier choisi.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>Le modèle ne peut contenir ~, $NAME ou %NAME% : yt-dlp les remplacerait par ce qu’ils désignent.</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>Le modèle doit contenir %(ext)s, que yt-dlp remplit avec le type du fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>Pas de nom : la description de la vidéo n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>Pas de nom : le téléchargeur n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>Pas de nom : le téléchargeur n’en a donné aucun.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1182,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>Spo&amp;nsorBlock</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>Noms des &amp;fichiers</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>Opções &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>com nome %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>já estava lá, não baixado de novo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -343,6 +351,30 @@
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
         <translation>Precisa do ffmpeg, que não foi encontrado: instale-o (no Windows, Ajuda &gt; Atualizar o downloader o obtém)</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>Título-&amp;id</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Título</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>&amp;Data Título</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>&amp;Personalizado…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>&amp;Personalizado: %1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>Um modelo de saída do yt-dlp seu</translation>
     </message>
 </context>
 <context>
@@ -495,6 +527,10 @@
             <numerusform>playlist: %Ln vídeos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>já estava lá</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -599,6 +635,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>ele não é do Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>Nomes dos arquivos</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>Um modelo de saída do yt-dlp, como %(uploader)s - %(title)s.%(ext)s. O arquivo fica na pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>Perguntando o nome ao yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>O modelo está vazio.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>O modelo não pode ter / nem \: os arquivos ficam na pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>O modelo não pode ter "..": os arquivos ficam na pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>O modelo não pode ser um caminho absoluto: os arquivos ficam na pasta escolhida.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>O modelo não pode ter ~, $NAME ou %NAME%: o yt-dlp poria no lugar o que representam.</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>O modelo deve ter %(ext)s, que o yt-dlp preenche com o tipo do arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>Sem nome: não foi possível gravar a descrição do vídeo.</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>Sem nome: o downloader não pôde iniciar: %1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>Sem nome: o downloader não deu nenhum.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1182,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>Spo&amp;nsorBlock</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>Nom&amp;es dos arquivos</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>Настройки &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>имя %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>уже есть, повторно не загружено: %1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -345,6 +353,30 @@
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
         <translation>Нужен ffmpeg, но он не найден: установите его (в Windows его получит «Справка &gt; Обновить загрузчик»)</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>Название-&amp;id</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Название</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>&amp;Дата Название</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>&amp;Свой…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>&amp;Свой: %1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>Собственный шаблон вывода yt-dlp</translation>
     </message>
 </context>
 <context>
@@ -499,6 +531,10 @@
             <numerusform>плейлист: %Ln видео</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>уже есть</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -603,6 +639,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>это не модуль Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>Имена файлов</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>Шаблон вывода yt-dlp, например %(uploader)s - %(title)s.%(ext)s. Файл окажется в выбранной папке.</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>Например: %1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>Запрос имени у yt-dlp…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>Шаблон пуст.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>Шаблон не может содержать / или \: файлы попадают в выбранную папку.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>Шаблон не может содержать «..»: файлы попадают в выбранную папку.</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>Шаблон не может быть абсолютным путём: файлы попадают в выбранную папку.</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>Шаблон не может содержать ~, $NAME или %NAME%: yt-dlp подставил бы то, что они означают.</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>Шаблон должен содержать %(ext)s: yt-dlp подставит туда тип файла.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>Нет имени: не удалось записать описание видео.</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>Нет имени: загрузчик не запустился: %1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>Нет имени: загрузчик его не выдал.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1191,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>Spo&amp;nsorBlock</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>Им&amp;ена файлов</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,14 @@
         <source>Options &gt; SponsorBlock</source>
         <translation>选项 &gt; SponsorBlock</translation>
     </message>
+    <message>
+        <source>named %1</source>
+        <translation>命名 %1</translation>
+    </message>
+    <message>
+        <source>already there, not downloaded again: %1</source>
+        <translation>已存在，未重新下载：%1</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -341,6 +349,30 @@
     <message>
         <source>Needs ffmpeg, which was not found: install it (on Windows, About &gt; Update downloader gets it)</source>
         <translation>需要 ffmpeg，但未找到：请安装它（在 Windows 上，“帮助 &gt; 更新下载器”会获取它）</translation>
+    </message>
+    <message>
+        <source>Title-&amp;id</source>
+        <translation>标题-ID(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>标题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Date Title</source>
+        <translation>日期 标题(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation>自定义(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Custom: %1…</source>
+        <translation>自定义(&amp;C)：%1…</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template of your own</source>
+        <translation>您自己的 yt-dlp 输出模板</translation>
     </message>
 </context>
 <context>
@@ -491,6 +523,10 @@
             <numerusform>播放列表：%Ln 个视频</numerusform>
         </translation>
     </message>
+    <message>
+        <source>already there</source>
+        <translation>已存在</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -595,6 +631,75 @@
     <message>
         <source>it is not Quorvane&apos;s</source>
         <translation>它不属于 Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameDialog</name>
+    <message>
+        <source>File names</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>A yt-dlp output template, such as %(uploader)s - %(title)s.%(ext)s. The file lands in the chosen folder.</source>
+        <translation>yt-dlp 输出模板，例如 %(uploader)s - %(title)s.%(ext)s。文件会保存在所选文件夹中。</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>For example: %1</source>
+        <translation>例如：%1</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp for the name…</source>
+        <translation>正在向 yt-dlp 询问名称…</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePattern</name>
+    <message>
+        <source>The pattern is empty.</source>
+        <translation>模板为空。</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold / or \: files land in the chosen folder.</source>
+        <translation>模板不能包含 / 或 \：文件会保存在所选文件夹中。</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
+        <translation>模板不能包含“..”：文件会保存在所选文件夹中。</translation>
+    </message>
+    <message>
+        <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
+        <translation>模板不能是绝对路径：文件会保存在所选文件夹中。</translation>
+    </message>
+    <message>
+        <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
+        <translation>模板不能包含 ~、$NAME 或 %NAME%：yt-dlp 会把它们替换成所代表的内容。</translation>
+    </message>
+    <message>
+        <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
+        <translation>模板必须包含 %(ext)s，yt-dlp 会填入文件类型。</translation>
+    </message>
+</context>
+<context>
+    <name>FileNamePreview</name>
+    <message>
+        <source>No name: the video&apos;s description could not be written.</source>
+        <translation>没有名称：无法写入视频的描述。</translation>
+    </message>
+    <message>
+        <source>No name: the downloader could not start: %1</source>
+        <translation>没有名称：下载器无法启动：%1</translation>
+    </message>
+    <message>
+        <source>No name: the downloader gave none.</source>
+        <translation>没有名称：下载器没有给出名称。</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1173,10 @@
     <message>
         <source>Spo&amp;nsorBlock</source>
         <translation>SponsorBlock(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;File names</source>
+        <translation>文件名(&amp;F)</translation>
     </message>
 </context>
 <context>
