@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -213,6 +214,11 @@ class TestRealDownloader : public QObject {
         bool made = make({tone}, aac, "audio.m4a") &&
                     make({tone}, {"-c:a", "libopus", "-b:a", "16k"}, "audio.webm") &&
                     make({picture(CombinedHeight), tone}, h264 + aac, "combined.mp4");
+        // Six seconds with a keyframe each second, for cuts that land where they are asked.
+        made = made &&
+               make({QStringLiteral("testsrc=size=32x%1:rate=4:duration=6").arg(CombinedHeight),
+                     QStringLiteral("sine=frequency=440:duration=6")},
+                    h264 + QStringList{"-g", "4"} + aac, "long.mp4");
         for (int height : VideoHeights)
             made = made && make({picture(height)}, h264, QStringLiteral("v%1.mp4").arg(height));
         // A cover, and subtitles in two languages.
@@ -329,6 +335,22 @@ private slots:
         QVERIFY(WriteDescription("refused", "Refused",
                                  {Format("combined", refused + "combined.mp4", "mp4", "avc1",
                                          "mp4a.40.2", CombinedHeight)}));
+        // A YouTube video with a sponsor from second 2 to 4, as SponsorBlock's server would tell
+        // it for the first characters of the SHA-256 of its id.
+        QVERIFY(WriteDescription(
+            "sponsored", "Sponsored",
+            {Format("combined", base + "long.mp4", "mp4", "avc1", "mp4a.40.2", CombinedHeight)},
+            {{"extractor", "youtube"}, {"extractor_key", "Youtube"}, {"duration", 6}}));
+        const QString prefix = QString::fromLatin1(
+            QCryptographicHash::hash("sponsored", QCryptographicHash::Sha256).toHex().left(4));
+        QVERIFY(QDir().mkpath(media + "/api/skipSegments"));
+        QFile segments(media + "/api/skipSegments/" + prefix);
+        QVERIFY(segments.open(QIODevice::WriteOnly) &&
+                segments.write(R"([{"videoID": "sponsored", "segments": [{"category": "sponsor",
+                    "actionType": "skip", "segment": [2.0, 4.0], "UUID": "a1",
+                    "videoDuration": 6}]}])") > 0);
+        segments.close();
+        qputenv("QV_OFFLINE_SPONSORBLOCK", base.chopped(1).toLocal8Bit());
         // More than a small disk takes.
         QFile large(media + "/large.mp4");
         QVERIFY(large.open(QIODevice::WriteOnly) && large.write(QByteArray(4 << 20, '\0')) > 0);
@@ -717,6 +739,50 @@ db.commit()
             "downloaded\\.\\n$");
         QVERIFY2(stopped.match(transcripts[0]).hasMatch(), qPrintable(transcripts[0]));
         QCOMPARE(Files(disk), QStringList{"Large-large.mp4.part"});
+    }
+
+    // SponsorBlock's segment of a YouTube video (from the test's server) becomes a chapter of the
+    // file, or is cut out.
+    void sponsorBlockMarksOrCutsTheSegment_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<double>("duration"); // of the file, in seconds
+        QTest::addColumn<bool>("chapter");    // a chapter named Sponsor
+        QTest::newRow("mark") << "Mark segments as chapters" << 6.0 << true;
+        QTest::newRow("remove") << "Remove sponsor segments" << 4.0 << false;
+    }
+    void sponsorBlockMarksOrCutsTheSegment() {
+        QFETCH(QString, choice);
+        QFETCH(double, duration);
+        QFETCH(bool, chapter);
+        auto* menu = Child<QMenu>("MenuItem22");
+        emit menu->aboutToShow();
+        const QList<QAction*> items = menu->actions();
+        const auto item = std::find_if(items.begin(), items.end(), [&](QAction* action) {
+            return QString(action->text()).remove('&') == choice;
+        });
+        QVERIFY(item != items.end());
+        (*item)->trigger();
+        const QString folder = NewFolder("sponsored " + choice);
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(QStringLiteral("https://youtu.be/sponsored"));
+        QVERIFY2(transcripts.last().contains("Done: 1 of 1 downloaded\n"),
+                 qPrintable(transcripts.last()));
+        const QJsonObject probe = Probe(folder + "/Sponsored-sponsored.mp4");
+        const double length =
+            probe.value("format").toObject().value("duration").toString().toDouble();
+        QVERIFY2(qAbs(length - duration) < 0.5, qPrintable(QString::number(length)));
+        // yt-dlp names the segment's chapter "[SponsorBlock]: Sponsor".
+        bool sponsor = false;
+        for (const QJsonValue& found : probe.value("chapters").toArray()) {
+            const QJsonObject part = found.toObject();
+            sponsor =
+                sponsor ||
+                (part.value("start_time").toString().toDouble() == 2.0 &&
+                 part.value("end_time").toString().toDouble() == 4.0 &&
+                 part.value("tags").toObject().value("title").toString().contains("SponsorBlock"));
+        }
+        QVERIFY2(sponsor == chapter,
+                 QJsonDocument(probe.value("chapters").toArray()).toJson().constData());
     }
 
     // Files named by their title alone: another video of the same title finds its file there,

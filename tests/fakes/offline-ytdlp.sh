@@ -8,7 +8,8 @@
 #
 # Asked `--version`, it answers with today's date, as a current yt-dlp would (Quorvane then gives
 # it every option it offers; --js-runtimes, which the yt-dlp of the system may not know, is left
-# out here), or with QV_OFFLINE_VERSION when that is set.
+# out here), or with QV_OFFLINE_VERSION when that is set. QV_OFFLINE_SPONSORBLOCK, when set, is
+# where yt-dlp asks for SponsorBlock's segments.
 set -euo pipefail
 
 if [[ $* == --version || $* == "--ignore-config --version" ]]; then
@@ -47,6 +48,10 @@ done
 
 # A playlist's description keeps its entries.
 arguments+=(--no-clean-info-json)
+# SponsorBlock's segments come from the test's server.
+if [[ -n ${QV_OFFLINE_SPONSORBLOCK:-} ]]; then
+    arguments+=(--sponsorblock-api "$QV_OFFLINE_SPONSORBLOCK")
+fi
 
 # No user or system configuration, no cache, and no proxy between us and 127.0.0.1.
 exec yt-dlp --ignore-config --no-cache-dir --proxy "" "${arguments[@]}" "${source[@]}"
