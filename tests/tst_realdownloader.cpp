@@ -1288,7 +1288,9 @@ os.execv(%2, [%2] + handed)
         const QString folder = NewFolder("kept current");
         QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
         RememberedChoices::Values paused;
-        paused.pauseSeconds = 15; // outlasts the update
+        paused.pauseSeconds = 15; // outlasts the update, at its true length
+        qunsetenv("QUORVANE_WAITS");
+        const auto waits = qScopeGuard([] { qputenv("QUORVANE_WAITS", "10"); });
         m_form->findChild<DownloadOptions*>()->Restore(paused);
         Child<QPlainTextEdit>("amemo")->setPlainText(
             QStringLiteral("https://youtu.be/clip\nhttps://youtu.be/clip\n"));
