@@ -1559,7 +1559,7 @@ private slots:
         WaitForBatch(*m_form);
         QCOMPARE(answerer.Texts(), QStringList());
         const QList<QStringList> calls = Calls();
-        QCOMPARE(calls.size(), 2);
+        QVERIFY2(calls.size() == 2, qPrintable(Console()));
         QCOMPARE(calls[0].last(), QStringLiteral("https://youtu.be/x?exit=3"));
         QCOMPARE(calls[1].last(), QStringLiteral("https://youtu.be/y?exit=4"));
         QCOMPARE(calls[1].at(3), VideoSelector.arg("720"));
