@@ -1,10 +1,9 @@
 #include "addressrun.h"
 
-#include "filenamepattern.h"
-
 #include "batchtexts.h"
 #include "downloadreport.h"
 #include "errorline.h"
+#include "filenamepattern.h"
 #include "tprocessex.h"
 
 #include <QDir>

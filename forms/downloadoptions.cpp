@@ -227,9 +227,10 @@ void DownloadOptions::FillFileNames() {
             emit Changed();
         });
     }
-    QAction* custom = m_fileNamesMenu.addAction(m_customPattern.isEmpty()
-                                                    ? tr("&Custom\u2026")
-                                                    : tr("&Custom: %1\u2026").arg(m_customPattern));
+    // An & of the pattern is shown, not taken for a mnemonic.
+    const QString shown = QString(m_customPattern).replace(u'&', QStringLiteral("&&"));
+    QAction* custom = m_fileNamesMenu.addAction(
+        shown.isEmpty() ? tr("&Custom\u2026") : tr("&Custom: %1\u2026").arg(shown));
     custom->setCheckable(true);
     custom->setChecked(m_fileNames == Kind::Custom);
     custom->setToolTip(tr("A yt-dlp output template of your own"));
