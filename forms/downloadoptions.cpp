@@ -29,6 +29,24 @@ QString Label(const QString& browser) {
     return browser;
 }
 
+// The items of one choice in a menu, in one group, the current one checked; `chosen` hears the
+// key of the one the person picks.
+template <typename Key, typename Chosen>
+QList<QAction*> AddChoices(QMenu& menu, QActionGroup& group,
+                           const QList<QPair<Key, QString>>& choices, const Key& current,
+                           Chosen chosen) {
+    QList<QAction*> actions;
+    for (const auto& [key, text] : choices) {
+        QAction* action = menu.addAction(text);
+        action->setCheckable(true);
+        action->setChecked(key == current);
+        group.addAction(action);
+        QObject::connect(action, &QAction::triggered, &group, [chosen, key] { chosen(key); });
+        actions << action;
+    }
+    return actions;
+}
+
 } // namespace
 
 DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
@@ -149,17 +167,11 @@ void DownloadOptions::FillSubtitles() {
         {SubtitleChoice::English, tr("&English")},
         {SubtitleChoice::All, tr("Every written &language")},
     };
-    for (const auto& [key, text] : choices) {
-        QAction* action = m_subtitlesMenu.addAction(text);
-        action->setCheckable(true);
-        action->setChecked(key == m_subtitles);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, key] {
-            m_subtitles = key;
-            m_automatic->setEnabled(SubtitleChoice::Single(key));
-            emit Changed();
-        });
-    }
+    AddChoices(m_subtitlesMenu, *group, choices, m_subtitles, [this](const QString& key) {
+        m_subtitles = key;
+        m_automatic->setEnabled(SubtitleChoice::Single(key));
+        emit Changed();
+    });
     m_subtitlesMenu.addSeparator();
     // Automatic translations into every language would bring the site's "too many requests".
     m_automatic = m_subtitlesMenu.addAction(tr("Also &automatic ones (one language)"));
@@ -177,22 +189,16 @@ void DownloadOptions::FillSponsorBlock() {
     m_sponsorBlockMenu.clear();
     delete m_sponsorBlockGroup; // of the last time the menu opened
     m_sponsorBlockGroup = new QActionGroup(&m_sponsorBlockMenu);
-    QActionGroup* group = m_sponsorBlockGroup;
     const QList<QPair<Choice, QString>> choices{
         {Choice::Off, tr("&Off")},
         {Choice::Mark, tr("&Mark segments as chapters")},
         {Choice::Remove, tr("&Remove sponsor segments")},
     };
-    for (const auto& [choice, text] : choices) {
-        QAction* action = m_sponsorBlockMenu.addAction(text);
-        action->setCheckable(true);
-        action->setChecked(choice == m_sponsorBlock);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, choice] {
-            m_sponsorBlock = choice;
-            emit Changed();
-        });
-    }
+    AddChoices(m_sponsorBlockMenu, *m_sponsorBlockGroup, choices, m_sponsorBlock,
+               [this](Choice choice) {
+                   m_sponsorBlock = choice;
+                   emit Changed();
+               });
     // yt-dlp needs ffmpeg to write the chapters or cut the segments.
     const QStringList folders = m_tools ? m_tools().searchPath : QStringList();
     const QString ffmpeg = QStringLiteral("ffmpeg");
@@ -216,17 +222,14 @@ void DownloadOptions::FillFileNames() {
         {Kind::Title, tr("&Title")},
         {Kind::DateTitle, tr("&Date Title")},
     };
-    for (const auto& [kind, text] : choices) {
-        QAction* action = m_fileNamesMenu.addAction(text);
-        action->setCheckable(true);
-        action->setChecked(kind == m_fileNames);
-        action->setToolTip(FileNamePattern::Template(kind));
-        m_fileNamesGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [this, kind] {
+    const QList<QAction*> actions =
+        AddChoices(m_fileNamesMenu, *m_fileNamesGroup, choices, m_fileNames, [this](Kind kind) {
             m_fileNames = kind;
             emit Changed();
         });
-    }
+    // Each shows its pattern.
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        actions.at(i)->setToolTip(FileNamePattern::Template(choices.at(i).first));
     // An & of the pattern is shown, not taken for a mnemonic.
     const QString shown = QString(m_customPattern).replace(u'&', QStringLiteral("&&"));
     QAction* custom = m_fileNamesMenu.addAction(
