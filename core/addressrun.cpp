@@ -116,8 +116,9 @@ void AddressRun::Pass(const QString& chunk) {
     // yt-dlp's "[download] FILE has already been downloaded", also across two pieces.
     static const QLatin1String already("has already been downloaded");
     if (!m_alreadyThere) {
-        m_alreadyThere = (m_tail + chunk).contains(already);
-        m_tail = chunk.right(already.size());
+        const QString seen = m_tail + chunk;
+        m_alreadyThere = seen.contains(already);
+        m_tail = seen.right(already.size());
     }
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {
         if (static_cast<int>(*percent) != m_percent) {

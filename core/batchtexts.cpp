@@ -1,6 +1,5 @@
 #include "batchtexts.h"
 
-#include "addresscheck.h"
 #include "qualitycatalogue.h"
 #include "subtitlechoice.h"
 
@@ -27,8 +26,8 @@ QString BatchTexts::Choice(const DownloadArguments::Request& request,
     if (request.tags && given(DownloadArguments::Option::Tags))
         parts << (given(DownloadArguments::Option::OpusCover) ? tr("title and cover")
                                                               : tr("title, no cover"));
-    if (request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
-        AddressCheck::IsValidUrl(request.address) && given(DownloadArguments::Option::SponsorBlock))
+    if (DownloadArguments::Asks(request, DownloadArguments::Option::SponsorBlock) &&
+        given(DownloadArguments::Option::SponsorBlock))
         parts << (request.sponsorBlock == DownloadArguments::SponsorBlock::Mark
                       ? tr("sponsors as chapters")
                       : tr("sponsors cut out"));

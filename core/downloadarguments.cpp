@@ -41,25 +41,6 @@ bool Video(const DownloadArguments::Request& request) {
     return request.kind == QLatin1String("video");
 }
 
-// Whether the request asks for the option (subtitles in video alone, automatic ones with them).
-bool Asks(const DownloadArguments::Request& request, DownloadArguments::Option option) {
-    switch (option) {
-    case DownloadArguments::Option::Subtitles:
-        return Video(request) && !request.subtitles.isEmpty();
-    case DownloadArguments::Option::AutomaticSubtitles:
-        return Video(request) && !request.subtitles.isEmpty() && request.automaticSubtitles;
-    case DownloadArguments::Option::Tags:
-        return request.tags;
-    case DownloadArguments::Option::OpusCover:
-        return DownloadArguments::NeedsMutagen(request);
-    case DownloadArguments::Option::SponsorBlock:
-        // SponsorBlock knows YouTube's videos alone.
-        return request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
-               AddressCheck::IsValidUrl(request.address);
-    }
-    return false;
-}
-
 bool Known(DownloadArguments::Option option, QDate release) {
     switch (option) {
     case DownloadArguments::Option::Subtitles:
@@ -77,7 +58,7 @@ bool Known(DownloadArguments::Option option, QDate release) {
 
 bool Gives(const DownloadArguments::Request& request, DownloadArguments::Option option,
            QDate release) {
-    return Asks(request, option) && Known(option, release);
+    return DownloadArguments::Asks(request, option) && Known(option, release);
 }
 
 // What a listing needs as much as a download: no configuration files but Quorvane's choices, the
@@ -224,6 +205,24 @@ QStringList DownloadArguments::Listing(const Request& request, QDate release) {
     AddSession(arguments, request, release);
     arguments << request.address;
     return arguments;
+}
+
+bool DownloadArguments::Asks(const Request& request, Option option) {
+    switch (option) {
+    case DownloadArguments::Option::Subtitles:
+        return Video(request) && !request.subtitles.isEmpty();
+    case DownloadArguments::Option::AutomaticSubtitles:
+        return Video(request) && !request.subtitles.isEmpty() && request.automaticSubtitles;
+    case DownloadArguments::Option::Tags:
+        return request.tags;
+    case DownloadArguments::Option::OpusCover:
+        return DownloadArguments::NeedsMutagen(request);
+    case DownloadArguments::Option::SponsorBlock:
+        // SponsorBlock knows YouTube's videos alone.
+        return request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
+               AddressCheck::IsValidUrl(request.address);
+    }
+    return false;
 }
 
 bool DownloadArguments::Reports(QDate release) {

@@ -100,6 +100,9 @@ public:
     // A path of Quorvane's own as an output template that gives that path back; empty when the path
     // holds what yt-dlp would expand ("%", "$", a leading "~").
     static QString AsTemplate(const QString& path);
+    // Whether the request asks for the option, whatever the downloader knows (subtitles in video
+    // alone, SponsorBlock for YouTube's addresses alone).
+    static bool Asks(const Request& request, Option option);
     // Whether a downloader of that release reports what it made (--print-to-file).
     static bool Reports(QDate release);
     // Whether the request asks for a cover in an opus file, which the downloader writes with

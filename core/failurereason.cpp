@@ -84,6 +84,18 @@ QString CookieHint(FailureReason::Cookies cookies) {
     return FailureReason::tr("choose Options > Cookies from (Firefox works on every system)");
 }
 
+// The first row of a table whose pattern (matched case-insensitively) the message holds.
+template <typename Row, size_t N>
+const Row* FirstSaid(const Row (&table)[N], const QString& message) {
+    for (const Row& row : table) {
+        const QRegularExpression pattern(QLatin1String(row.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (pattern.match(message).hasMatch())
+            return &row;
+    }
+    return nullptr;
+}
+
 const QString Prefix = QStringLiteral("ERROR:");
 
 // Without the colour codes that a downloader told to colour its output puts around "ERROR:".
@@ -211,30 +223,22 @@ FailureReason::Cause FailureReason::CauseOf(const QString& message) {
          Cause::NetworkDown},
         {R"(Unable to extract|please report this issue)", Cause::ExtractorBroken},
     };
-    for (const Said& said : Acted) {
-        const QRegularExpression pattern(QLatin1String(said.pattern),
-                                         QRegularExpression::CaseInsensitiveOption);
-        if (pattern.match(message).hasMatch())
-            return said.cause;
-    }
-    return Cause::Other;
+    const Said* said = FirstSaid(Acted, message);
+    return said ? said->cause : Cause::Other;
 }
 
 QString FailureReason::Hint(const QString& message, Cookies cookies) {
-    for (const KnownCause& cause : Causes) {
-        const QRegularExpression pattern(QLatin1String(cause.pattern),
-                                         QRegularExpression::CaseInsensitiveOption);
-        if (!pattern.match(message).hasMatch())
-            continue;
-        switch (cause.cookies) {
-        case CookieAdvice::No:
-            return QCoreApplication::translate("FailureReason", cause.hint);
-        case CookieAdvice::Only:
-            return CookieHint(cookies);
-        case CookieAdvice::Also:
-            return tr("%1; or, if the video needs you signed in: %2")
-                .arg(QCoreApplication::translate("FailureReason", cause.hint), CookieHint(cookies));
-        }
+    const KnownCause* cause = FirstSaid(Causes, message);
+    if (!cause)
+        return {};
+    switch (cause->cookies) {
+    case CookieAdvice::No:
+        return QCoreApplication::translate("FailureReason", cause->hint);
+    case CookieAdvice::Only:
+        return CookieHint(cookies);
+    case CookieAdvice::Also:
+        return tr("%1; or, if the video needs you signed in: %2")
+            .arg(QCoreApplication::translate("FailureReason", cause->hint), CookieHint(cookies));
     }
     return {};
 }

@@ -35,14 +35,18 @@ void FileNamePreview::Ask() {
     // The answer to a template before is of no use now.
     delete m_question;
     m_question = nullptr;
+    // Written once, for every pattern after.
     const QString description = m_folder.filePath(QStringLiteral("video.info.json"));
-    QFile file(description);
-    if (!m_folder.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(m_description.isEmpty() ? Sample : m_description) < 0) {
+    if (!m_written) {
+        QFile file(description);
+        m_written = m_folder.isValid() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(m_description.isEmpty() ? Sample : m_description) >= 0 &&
+                    file.flush();
+    }
+    if (!m_written) {
         emit Failed(tr("No name: the video's description could not be written."));
         return;
     }
-    file.close();
     m_question = new ProgramQuestion(this);
     m_question->SetSearchPath(m_searchPath);
     m_question->SetMergedOutput(false);

@@ -20,7 +20,10 @@ public:
     FileNamePreview(QString downloader, QStringList searchPath, QObject* parent = nullptr);
 
     // The video whose description names the file, as yt-dlp wrote it (-J); empty: the sample.
-    void SetDescription(const QByteArray& json) { m_description = json; }
+    void SetDescription(const QByteArray& json) {
+        m_description = json;
+        m_written = false;
+    }
     // Asks for that template's name a moment later.
     void Show(const QString& outputTemplate);
 
@@ -36,6 +39,7 @@ private:
     const QString m_downloader;
     const QStringList m_searchPath;
     QByteArray m_description;
+    bool m_written = false; // the description is in m_folder
     QString m_template;
     QTimer m_quiet;
     QTemporaryDir m_folder;

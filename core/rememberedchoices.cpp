@@ -47,6 +47,40 @@ bool Flag(const QSettings& settings, const QString& key) {
     return Text(settings, key) == QLatin1String("true");
 }
 
+// A choice's values by the names they are kept under, the first being the default.
+template <typename Value> struct Named {
+    Value value;
+    const char* name;
+};
+const Named<DownloadArguments::SponsorBlock> SponsorBlocks[] = {
+    {DownloadArguments::SponsorBlock::Off, "off"},
+    {DownloadArguments::SponsorBlock::Mark, "mark"},
+    {DownloadArguments::SponsorBlock::Remove, "remove"},
+};
+const Named<FileNamePattern::Kind> FileNames[] = {
+    {FileNamePattern::Kind::TitleId, "title-id"},
+    {FileNamePattern::Kind::Title, "title"},
+    {FileNamePattern::Kind::DateTitle, "date-title"},
+    {FileNamePattern::Kind::Custom, "custom"},
+};
+
+// The value kept under that name; the default for any other.
+template <typename Value, size_t N>
+Value ValueOf(const Named<Value> (&names)[N], const QString& name) {
+    for (const auto& named : names) {
+        if (name == QLatin1String(named.name))
+            return named.value;
+    }
+    return names[0].value;
+}
+template <typename Value, size_t N> QString NameOf(const Named<Value> (&names)[N], Value value) {
+    for (const auto& named : names) {
+        if (named.value == value)
+            return QLatin1String(named.name);
+    }
+    return QLatin1String(names[0].name);
+}
+
 QString FlagText(bool on) {
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -112,22 +146,14 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
         BatchChoices::SpeedLimits.end())
         values.limitMegabytes = limit;
     values.userConfig = Flag(settings, UserConfigKey);
-    const QString sponsorBlock = Text(settings, SponsorBlockKey);
-    if (sponsorBlock == QLatin1String("mark"))
-        values.sponsorBlock = DownloadArguments::SponsorBlock::Mark;
-    else if (sponsorBlock == QLatin1String("remove"))
-        values.sponsorBlock = DownloadArguments::SponsorBlock::Remove;
+    values.sponsorBlock = ValueOf(SponsorBlocks, Text(settings, SponsorBlockKey));
     // A pattern that names a file elsewhere is not taken back, whoever wrote it there.
     const QString custom = Text(settings, CustomPatternKey);
     if (FileNamePattern::Refuses(custom).isEmpty())
         values.customPattern = custom;
-    const QString names = Text(settings, FileNamesKey);
-    if (names == QLatin1String("title"))
-        values.fileNames = FileNamePattern::Kind::Title;
-    else if (names == QLatin1String("date-title"))
-        values.fileNames = FileNamePattern::Kind::DateTitle;
-    else if (names == QLatin1String("custom") && !values.customPattern.isEmpty())
-        values.fileNames = FileNamePattern::Kind::Custom;
+    values.fileNames = ValueOf(FileNames, Text(settings, FileNamesKey));
+    if (values.fileNames == FileNamePattern::Kind::Custom && values.customPattern.isEmpty())
+        values.fileNames = FileNamePattern::Kind::TitleId;
     return values;
 }
 
@@ -146,25 +172,8 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(TagsKey, FlagText(values.tags));
     settings.setValue(UserConfigKey, FlagText(values.userConfig));
     settings.setValue(LimitKey, QString::number(values.limitMegabytes));
-    settings.setValue(
-        SponsorBlockKey,
-        values.sponsorBlock == DownloadArguments::SponsorBlock::Mark     ? QStringLiteral("mark")
-        : values.sponsorBlock == DownloadArguments::SponsorBlock::Remove ? QStringLiteral("remove")
-                                                                         : QStringLiteral("off"));
-    const auto names = [](FileNamePattern::Kind kind) {
-        switch (kind) {
-        case FileNamePattern::Kind::TitleId:
-            break;
-        case FileNamePattern::Kind::Title:
-            return QStringLiteral("title");
-        case FileNamePattern::Kind::DateTitle:
-            return QStringLiteral("date-title");
-        case FileNamePattern::Kind::Custom:
-            return QStringLiteral("custom");
-        }
-        return QStringLiteral("title-id");
-    };
-    settings.setValue(FileNamesKey, names(values.fileNames));
+    settings.setValue(SponsorBlockKey, NameOf(SponsorBlocks, values.sponsorBlock));
+    settings.setValue(FileNamesKey, NameOf(FileNames, values.fileNames));
     settings.setValue(CustomPatternKey, values.customPattern);
 }
 
