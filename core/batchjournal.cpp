@@ -29,8 +29,9 @@ QString Base() {
         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-// The addresses in a journal; nothing when it is not one of ours.
-std::optional<QStringList> Read(const QString& path) {
+// The addresses in a journal, and the choices of their videos; nothing when it is not one of
+// ours.
+std::optional<QStringList> Read(const QString& path, VideoChoices& videos) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSize)
         return std::nullopt;
@@ -46,6 +47,13 @@ std::optional<QStringList> Read(const QString& path) {
         // What a batch can have taken, Other sites too or not; putting back checks the option.
         if (AddressCheck::Accepts(address.toString(), true))
             addresses << address.toString();
+    }
+    // A choice that is not sound is dropped; its address downloads with the batch's choices.
+    const QJsonObject choices = journal.value(QStringLiteral("videos")).toObject();
+    for (const QString& address : addresses) {
+        const VideoChoice video = VideoChoice::FromJson(choices.value(address).toObject());
+        if (!video.IsEmpty())
+            videos.insert(address, video);
     }
     return addresses;
 }
@@ -63,14 +71,20 @@ BatchJournal::~BatchJournal() {
     // Quorvane ends with the batch under way (the session ends, or the process is told to go):
     // what it has not downloaded stays for the next start.
     if (m_running)
-        Write(Pending());
+        WritePending();
 }
 
 QString BatchJournal::Folder() {
     return StateFolder::Path() + QStringLiteral("/journals");
 }
 
-QStringList BatchJournal::Pending() const {
+bool BatchJournal::WritePending() {
+    VideoChoices videos;
+    const QStringList pending = Pending(&videos);
+    return Write(pending, videos);
+}
+
+QStringList BatchJournal::Pending(VideoChoices* videos) const {
     QStringList addresses;
     if (!m_entries)
         return addresses;
@@ -83,12 +97,15 @@ QStringList BatchJournal::Pending() const {
             addresses << entry.address;
             break;
         case DownloadState::Failed:
-            if (entry.address == m_halted)
-                addresses << entry.address;
+            if (entry.address != m_halted)
+                continue;
+            addresses << entry.address;
             break;
         default:
-            break;
+            continue;
         }
+        if (videos && entry.video)
+            videos->insert(entry.address, *entry.video);
     }
     return addresses;
 }
@@ -98,7 +115,7 @@ void BatchJournal::Follow(Entries entries) {
     m_running = true;
     m_keep = false;
     m_halted.clear();
-    Write(Pending());
+    WritePending();
     // Each write is flushed to the disk, which costs more than a quick address; so the changes of
     // a moment go in one write. Until then a crash would offer back an address that was already
     // downloaded, which the downloader then finds there: more, never fewer.
@@ -108,7 +125,7 @@ void BatchJournal::Follow(Entries entries) {
     QObject::connect(&m_flush, &QTimer::timeout, [this] {
         QElapsedTimer cost;
         cost.start();
-        Write(Pending());
+        WritePending();
         // The journal of a large batch costs more to write: the next write waits accordingly, so
         // that writing stays a small share of the batch's time however many addresses it has.
         m_flush.setInterval(
@@ -125,7 +142,7 @@ void BatchJournal::Ended(bool stopped) {
     m_flush.stop();
     // Run to its end, or stopped by the person: nothing is left to offer.
     if (m_keep && stopped)
-        Write(Pending());
+        WritePending();
     else
         Remove();
     m_keep = false;
@@ -142,11 +159,11 @@ void BatchJournal::Keep(bool keep) {
     m_keep = keep;
     if (keep && m_running) {
         m_flush.stop();
-        Write(Pending());
+        WritePending();
     }
 }
 
-bool BatchJournal::Write(const QStringList& pending) {
+bool BatchJournal::Write(const QStringList& pending, const VideoChoices& videos) {
     if (pending.isEmpty()) {
         Remove();
         return true;
@@ -156,8 +173,13 @@ bool BatchJournal::Write(const QStringList& pending) {
     // every start, also those that run no batch.
     if (!m_lock.isLocked() && QDir().mkpath(Folder()))
         m_lock.tryLock(0);
-    const QJsonObject journal{{Marker, Layout},
-                              {QStringLiteral("addresses"), QJsonArray::fromStringList(pending)}};
+    QJsonObject journal{{Marker, Layout},
+                        {QStringLiteral("addresses"), QJsonArray::fromStringList(pending)}};
+    QJsonObject choices;
+    for (auto video = videos.cbegin(); video != videos.cend(); ++video)
+        choices.insert(video.key(), video->ToJson());
+    if (!choices.isEmpty())
+        journal.insert(QStringLiteral("videos"), choices);
     QSaveFile file(m_path);
     return file.open(QIODevice::WriteOnly) &&
            file.write(QJsonDocument(journal).toJson(QJsonDocument::Compact)) >= 0 && file.commit();
@@ -177,7 +199,7 @@ BatchJournal::Recovered BatchJournal::Recover() {
         lock.setStaleLockTime(0);
         if (!lock.tryLock(0))
             continue; // its Quorvane runs
-        if (const std::optional<QStringList> addresses = Read(path)) {
+        if (const std::optional<QStringList> addresses = Read(path, recovered.videos)) {
             recovered.addresses << *addresses;
             QFile::remove(path);
         } else {

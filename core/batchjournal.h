@@ -43,11 +43,13 @@ public:
     // The batch stopped by itself at this address (a full disk, the network gone): it stays with
     // the ones not started, its partial file to be resumed.
     void KeepHalted(const QString& address);
-    bool Write(const QStringList& pending);
+    // `videos`: the person's choices for some of those addresses' videos.
+    bool Write(const QStringList& pending, const VideoChoices& videos = {});
     void Remove();
 
     struct Recovered {
         QStringList addresses;  // not finished, in order
+        VideoChoices videos;    // the person's choices for some of their videos
         QStringList unreadable; // journals that were damaged or not Quorvane's, set aside as
                                 // NAME.json.unreadable
     };
@@ -64,7 +66,8 @@ private:
     // The addresses of the batch followed that have not come to an end yet (waiting, running,
     // stopped or not started): what a crash now would cut short. Failed ones have their end, but
     // for the one the batch stopped by itself at.
-    QStringList Pending() const;
+    QStringList Pending(VideoChoices* videos = nullptr) const;
+    bool WritePending();
 
     QString m_path;
     Entries m_entries;

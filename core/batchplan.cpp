@@ -3,7 +3,7 @@
 #include "addresscheck.h"
 #include "batchtexts.h"
 
-BatchPlan::BatchPlan(QStringList lines, bool otherSites)
+BatchPlan::BatchPlan(QStringList lines, bool otherSites, const VideoChoices& videos)
     : m_lines(std::move(lines))
     , m_otherSites(otherSites) {
     for (const QString& line : m_lines) {
@@ -13,6 +13,8 @@ BatchPlan::BatchPlan(QStringList lines, bool otherSites)
         }
         DownloadEntry entry;
         entry.address = line;
+        if (const auto video = videos.constFind(line); video != videos.cend() && !video->IsEmpty())
+            entry.video = std::make_shared<const VideoChoice>(*video);
         if (AddressCheck::Accepts(line, m_otherSites))
             ++m_total;
         else
@@ -84,12 +86,29 @@ QStringList BatchPlan::Summary() const {
     return summary;
 }
 
+namespace {
+
+bool NotDownloadedEntry(const DownloadEntry& entry) {
+    return entry.state == DownloadState::Failed || entry.state == DownloadState::Stopped ||
+           entry.state == DownloadState::NotStarted;
+}
+
+} // namespace
+
 QStringList BatchPlan::NotDownloaded() const {
     QStringList addresses;
     for (const DownloadEntry& entry : m_entries) {
-        if (entry.state == DownloadState::Failed || entry.state == DownloadState::Stopped ||
-            entry.state == DownloadState::NotStarted)
+        if (NotDownloadedEntry(entry))
             addresses << entry.address;
     }
     return addresses;
+}
+
+VideoChoices BatchPlan::NotDownloadedChoices() const {
+    VideoChoices choices;
+    for (const DownloadEntry& entry : m_entries) {
+        if (entry.video && NotDownloadedEntry(entry))
+            choices.insert(entry.address, *entry.video);
+    }
+    return choices;
 }

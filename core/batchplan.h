@@ -13,7 +13,8 @@
 // where it stands and what each address came to.
 class BatchPlan {
 public:
-    BatchPlan(QStringList lines, bool otherSites);
+    // `videos`: the person's choices for some of the lines' videos, by address.
+    BatchPlan(QStringList lines, bool otherSites, const VideoChoices& videos = {});
 
     const QList<DownloadEntry>& Entries() const { return m_entries; }
     DownloadEntry& Entry(int entry) { return m_entries[entry]; }
@@ -49,6 +50,8 @@ public:
     QStringList Summary() const;
     // The valid addresses that were not downloaded (failed, stopped or not started), in order.
     QStringList NotDownloaded() const;
+    // The choices of those of them that have one.
+    VideoChoices NotDownloadedChoices() const;
 
 private:
     const QStringList m_lines;

@@ -29,10 +29,11 @@ void BatchSession::Show(DownloadBatch& batch, DownloadsModel& downloads) {
 }
 
 DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
-                                   DownloadBatch::ChoicesSource choices) {
+                                   DownloadBatch::ChoicesSource choices,
+                                   const VideoChoices& videos) {
     if (m_batch)
         return nullptr;
-    m_batch = std::make_unique<DownloadBatch>(lines, tools.downloader, std::move(choices));
+    m_batch = std::make_unique<DownloadBatch>(lines, tools.downloader, std::move(choices), videos);
     DownloadBatch& batch = *m_batch;
     batch.SetSearchPath(tools.searchPath);
     batch.SetJsRuntimes(tools.jsRuntimes);
@@ -61,7 +62,7 @@ BatchJournal::Recovered BatchSession::LookBack() {
     DownloadLogs::Prune();
     PrivateFolder::Sweep();
     const BatchJournal::Recovered recovered = BatchJournal::Recover();
-    m_downloads.AddRecovered(recovered.addresses);
+    m_downloads.AddRecovered(recovered.addresses, recovered.videos);
     return recovered;
 }
 
@@ -88,6 +89,7 @@ void BatchSession::SessionEnding() {
 void BatchSession::BatchFinished() {
     m_journal.Ended(m_batch->Stopped());
     m_notDownloaded = m_batch->NotDownloaded();
+    m_notDownloadedChoices = m_batch->NotDownloadedChoices();
     m_lastActions = m_batch->Actions();
     if (!m_batch->Halted().isEmpty())
         m_lastActions << BatchTexts::Halted(m_batch->Halted());

@@ -27,7 +27,7 @@ public:
     // Starts a batch of the lines; the window hears it before it runs its first step. None while
     // one runs.
     DownloadBatch* Start(const QStringList& lines, const Tools& tools,
-                         DownloadBatch::ChoicesSource choices);
+                         DownloadBatch::ChoicesSource choices, const VideoChoices& videos = {});
     DownloadBatch* Batch() const { return m_batch.get(); }
     bool Running() const { return m_batch != nullptr; }
     // The person's stop: the batch stops, and nothing of it is offered at the next start.
@@ -39,6 +39,8 @@ public:
     void SessionEnding();
     // The valid addresses of the last batch that were not downloaded, in order.
     QStringList NotDownloaded() const { return m_notDownloaded; }
+    // Their choices, for those that have one.
+    VideoChoices NotDownloadedChoices() const { return m_notDownloadedChoices; }
     // What the last batch did when the site pushed back, and why it stopped by itself.
     QStringList LastActions() const { return m_lastActions; }
 
@@ -63,5 +65,6 @@ private:
     std::unique_ptr<CopyHold> m_hold;
     BatchJournal m_journal;
     QStringList m_notDownloaded;
+    VideoChoices m_notDownloadedChoices;
     QStringList m_lastActions;
 };

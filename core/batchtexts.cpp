@@ -5,13 +5,30 @@
 
 QString BatchTexts::Choice(const DownloadArguments::Request& request,
                            const QList<DownloadArguments::Option>& leftOut) {
-    const bool audio = request.kind == QLatin1String("audio");
-    QStringList parts{audio ? tr("Audio") : tr("Video")};
+    const auto given = [&](DownloadArguments::Option option) { return !leftOut.contains(option); };
+    const VideoChoice& video = request.video;
+    const bool ownVideo = video.HasFormat() && !video.audioOnly;
+    const bool audio = request.kind == QLatin1String("audio") && !ownVideo;
+    QStringList parts{audio || video.audioOnly ? tr("Audio") : tr("Video")};
+    // The batch's quality, unless the format chosen takes its place; sound is still converted.
     const qsizetype option =
         QualityCatalogue::Find(request.kind, request.format + QLatin1Char('-') + request.level);
-    if (option >= 0)
+    if (option >= 0 && (audio || !video.HasFormat()))
         parts << QualityCatalogue::All().at(option).Label();
-    const auto given = [&](DownloadArguments::Option option) { return !leftOut.contains(option); };
+    if (video.HasFormat()) {
+        parts << (video.formatText.isEmpty()
+                      ? tr("format %1").arg(video.format)
+                      : tr("format %1 (%2)").arg(video.format, video.formatText));
+        if (ownVideo && !video.withAudio) {
+            if (!video.audioLanguage.isEmpty())
+                parts << tr("sound in %1").arg(video.audioLanguage);
+            if (!video.container.isEmpty())
+                parts << tr("merged into %1").arg(video.container);
+        }
+    }
+    if (video.HasClip() && given(DownloadArguments::Option::Clip))
+        parts << (video.exactCut ? tr("clip %1–%2, exact cut") : tr("clip %1–%2"))
+                     .arg(VideoChoice::Time(video.from), VideoChoice::Time(video.to));
     if (!audio && !request.subtitles.isEmpty() && given(DownloadArguments::Option::Subtitles)) {
         const QString language = SubtitleChoice::Shown(request.subtitles);
         const bool automatic =
@@ -52,6 +69,9 @@ QStringList BatchTexts::LeftOut(const QList<DownloadArguments::Option>& options)
             break;
         case DownloadArguments::Option::SponsorBlock:
             names << tr("Options > SponsorBlock");
+            break;
+        case DownloadArguments::Option::Clip:
+            names << tr("Clip (the whole video was downloaded)");
             break;
         case DownloadArguments::Option::OpusCover:
             lines << tr("Opus files got their title and artist but no cover: the downloader's "

@@ -36,8 +36,16 @@ const QDate EmbedMetadataSince(2021, 6, 23);
 const QDate EmbedChaptersSince(2021, 9, 2);
 // SponsorBlock came with --embed-chapters (before, only through the separate SponSkrub).
 const QDate SponsorBlockSince(2021, 9, 2);
+// --download-sections; --force-keyframes-at-cuts came before it, for chapters.
+const QDate DownloadSectionsSince(2022, 6, 22);
+// --merge-output-format with containers to choose from ("mp4/mkv"); before, one alone.
+const QDate MergeChoiceSince(2022, 8, 8);
 
+// Whether a video lands (rather than sound alone): the batch's kind, unless the person chose a
+// format of the video's own.
 bool Video(const DownloadArguments::Request& request) {
+    if (request.video.HasFormat())
+        return !request.video.audioOnly;
     return request.kind == QLatin1String("video");
 }
 
@@ -52,6 +60,8 @@ bool Known(DownloadArguments::Option option, QDate release) {
         return Knows(release, EmbedMetadataSince);
     case DownloadArguments::Option::SponsorBlock:
         return Knows(release, SponsorBlockSince);
+    case DownloadArguments::Option::Clip:
+        return Knows(release, DownloadSectionsSince);
     }
     return false;
 }
@@ -92,32 +102,60 @@ void AddSession(QStringList& arguments, const DownloadArguments::Request& reques
 const QString DownloadArguments::OutputTemplate = QStringLiteral("%(title)s-%(id)s.%(ext)s");
 
 QStringList DownloadArguments::Build(const Request& request, QDate release) {
+    const VideoChoice& video = request.video;
+    // A video format of the person's makes a video, whatever the batch's kind.
+    const bool ownVideo = video.HasFormat() && !video.audioOnly;
+    const bool audio = request.kind == QLatin1String("audio") && !ownVideo;
+    if (!audio && request.kind != QLatin1String("video") && !ownVideo)
+        return {};
+    // With Quorvane's own names, a clip's range goes before the extension; a pattern of the
+    // person's may name it with %(section_start)s.
+    QString name = request.outputTemplate.isEmpty() ? OutputTemplate : request.outputTemplate;
+    const bool clip = Gives(request, Option::Clip, release);
+    if (clip && FileNamePattern::BuiltIn(request.outputTemplate) &&
+        name.endsWith(QLatin1String(".%(ext)s")))
+        name.insert(name.size() - 8, video.NamePart());
+    const QString output = OutputPath(request.folder, name);
     QStringList arguments;
-    if (request.kind == QLatin1String("audio")) {
+    if (audio) {
         arguments = {QStringLiteral("--extract-audio"),
                      QStringLiteral("--audio-format"),
                      AsciiLower(request.format),
                      QStringLiteral("--audio-quality"),
                      request.level,
                      QStringLiteral("-o"),
-                     OutputPath(request.folder, request.outputTemplate)};
-    } else if (request.kind == QLatin1String("video")) {
-        const QString height = AsciiLower(request.level);
-        QString selector = QLatin1String("bestvideo[height<=") + height +
-                           QLatin1String("][ext=mp4]+bestaudio[ext=m4a]/best[height<=") + height +
-                           QLatin1Char(']');
-        // Another site's address (Options > Other sites too) may offer a single file whose height
-        // yt-dlp does not know, or streams of other types: taken within the limit where it is
-        // known.
-        if (!AddressCheck::IsValidUrl(request.address)) {
-            selector += QLatin1String("/best[height<=?") + height +
-                        QLatin1String("]/bestvideo[height<=?") + height +
-                        QLatin1String("]+bestaudio");
-        }
-        arguments = {QStringLiteral("-o"), OutputPath(request.folder, request.outputTemplate),
-                     QStringLiteral("-f"), selector};
+                     output};
+        if (video.HasFormat())
+            arguments << QStringLiteral("-f") << video.Selector(QStringLiteral("ba/b"));
     } else {
-        return {};
+        QString selector;
+        if (request.kind == QLatin1String("video")) {
+            const QString height = AsciiLower(request.level);
+            selector = QLatin1String("bestvideo[height<=") + height +
+                       QLatin1String("][ext=mp4]+bestaudio[ext=m4a]/best[height<=") + height +
+                       QLatin1Char(']');
+            // Another site's address (Options > Other sites too) may offer a single file whose
+            // height yt-dlp does not know, or streams of other types: taken within the limit
+            // where it is known.
+            if (!AddressCheck::IsValidUrl(request.address)) {
+                selector += QLatin1String("/best[height<=?") + height +
+                            QLatin1String("]/bestvideo[height<=?") + height +
+                            QLatin1String("]+bestaudio");
+            }
+        } else {
+            selector = QStringLiteral("bv*+ba/b");
+        }
+        if (video.HasFormat())
+            selector = video.Selector(video.audioOnly ? QStringLiteral("ba/b") : selector);
+        arguments = {QStringLiteral("-o"), output, QStringLiteral("-f"), selector};
+        // Streams joined go into mp4 where it holds them, else mkv.
+        if (ownVideo && !video.withAudio) {
+            arguments << QStringLiteral("--merge-output-format");
+            if (Knows(release, MergeChoiceSince))
+                arguments << QStringLiteral("mp4/mkv");
+            else
+                arguments << (video.container.isEmpty() ? QStringLiteral("mkv") : video.container);
+        }
     }
     // An address that names a video downloads that video alone, also when it carries a playlist
     // (a video watched within a playlist or a mix); one that names only a playlist downloads it.
@@ -127,6 +165,11 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
         arguments << QStringLiteral("--trim-filenames")
                   << QString::number(FileNamePattern::TrimmedLength);
     AddSession(arguments, request, release);
+    if (clip) {
+        arguments << QStringLiteral("--download-sections") << video.Sections();
+        if (video.exactCut)
+            arguments << QStringLiteral("--force-keyframes-at-cuts");
+    }
     if (request.limitMegabytes > 0)
         arguments << QStringLiteral("--limit-rate")
                   << QString::number(request.limitMegabytes) + u'M';
@@ -179,8 +222,8 @@ DownloadArguments::Plan DownloadArguments::For(const Request& request, QDate rel
 
 QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& request, QDate release) {
     QList<Option> left;
-    for (Option option :
-         {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags, Option::SponsorBlock}) {
+    for (Option option : {Option::Subtitles, Option::AutomaticSubtitles, Option::Tags,
+                          Option::SponsorBlock, Option::Clip}) {
         if (Asks(request, option) && !Known(option, release))
             left << option;
     }
@@ -190,7 +233,7 @@ QList<DownloadArguments::Option> DownloadArguments::LeftOut(const Request& reque
 }
 
 bool DownloadArguments::NeedsMutagen(const Request& request) {
-    return request.tags && request.kind == QLatin1String("audio") &&
+    return request.tags && request.kind == QLatin1String("audio") && !Video(request) &&
            AsciiLower(request.format) == QLatin1String("opus");
 }
 
@@ -202,6 +245,13 @@ QStringList DownloadArguments::Listing(const Request& request, QDate release) {
     if (Knows(release, PrintToFileSince))
         arguments << QStringLiteral("--print")
                   << QStringLiteral("playlist:") + PlaylistListing::PlaylistTemplate;
+    AddSession(arguments, request, release);
+    arguments << request.address;
+    return arguments;
+}
+
+QStringList DownloadArguments::Description(const Request& request, QDate release) {
+    QStringList arguments{QStringLiteral("-J"), QStringLiteral("--no-playlist")};
     AddSession(arguments, request, release);
     arguments << request.address;
     return arguments;
@@ -221,6 +271,8 @@ bool DownloadArguments::Asks(const Request& request, Option option) {
         // SponsorBlock knows YouTube's videos alone.
         return request.sponsorBlock != DownloadArguments::SponsorBlock::Off &&
                AddressCheck::IsValidUrl(request.address);
+    case DownloadArguments::Option::Clip:
+        return request.video.HasClip();
     }
     return false;
 }

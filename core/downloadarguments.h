@@ -1,5 +1,7 @@
 #pragma once
 
+#include "videochoice.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -53,6 +55,9 @@ public:
         // sponsor, self-promotion and interaction reminder segments.
         SponsorBlock sponsorBlock = SponsorBlock::Off;
         int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
+        // What the person chose for this video alone: a format of its own (-f, joined and merged
+        // as the format needs), a part of it (--download-sections).
+        VideoChoice video;
         // The person's own yt-dlp configuration files are read; otherwise --ignore-config, so
         // that none of them changes the format, the file name or the success rule asked for.
         bool userConfig = false;
@@ -64,7 +69,7 @@ public:
     static const QString OutputTemplate; // "%(title)s-%(id)s.%(ext)s"
 
     // The options a person may add, as far as one can be left out for an old downloader.
-    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover, SponsorBlock };
+    enum class Option { Subtitles, AutomaticSubtitles, Tags, OpusCover, SponsorBlock, Clip };
 
     // What one run of the downloader is given, asked for once: its arguments, the options the
     // downloader is left without (too old for them, or lacking mutagen), and the folder it runs
@@ -88,6 +93,9 @@ public:
     // The listing of a playlist or channel (see PlaylistListing): one line per video, downloaded
     // nothing; the request's address, cookies, pause between requests and JavaScript runtime.
     static QStringList Listing(const Request& request, QDate release = {});
+    // The question of what the request's video offers: yt-dlp's description of it (-J), with the
+    // request's cookies, pause between requests and JavaScript runtime, downloaded nothing.
+    static QStringList Description(const Request& request, QDate release = {});
     // The working directory to run the downloader in for the folder: empty when the folder goes
     // into the output path.
     static QString WorkingDirectory(const QString& folder);
@@ -101,7 +109,7 @@ public:
     // holds what yt-dlp would expand ("%", "$", a leading "~").
     static QString AsTemplate(const QString& path);
     // Whether the request asks for the option, whatever the downloader knows (subtitles in video
-    // alone, SponsorBlock for YouTube's addresses alone).
+    // alone, SponsorBlock for YouTube's addresses alone, a clip where the video has one).
     static bool Asks(const Request& request, Option option);
     // Whether a downloader of that release reports what it made (--print-to-file).
     static bool Reports(QDate release);

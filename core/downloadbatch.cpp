@@ -28,9 +28,9 @@ const QString& Shared(QString& last, const QString& text) {
 } // namespace
 
 DownloadBatch::DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
-                             QObject* parent)
+                             const VideoChoices& videos, QObject* parent)
     : QObject(parent)
-    , m_plan(std::move(lines), choices().otherSites)
+    , m_plan(std::move(lines), choices().otherSites, videos)
     , m_downloader(std::move(downloader))
     , m_choices(std::move(choices)) {
     m_gate.SetProgram(m_downloader, m_searchPath);
@@ -245,6 +245,7 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     setup.request = choices;
     setup.release = m_gate.Release();
     setup.request.address = address;
+    setup.request.video = entry.Video();
     setup.request.jsRuntimes = m_jsRuntimes;
     setup.request.cacheDir = m_cacheFolder;
     setup.request.clearCache = std::exchange(m_clearCache, false);

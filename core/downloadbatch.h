@@ -48,8 +48,9 @@ public:
     static constexpr int NetworkRetrySeconds = 30;
     static constexpr int NetworkWaitSeconds = 10 * 60;
 
+    // `videos`: what the person chose for some of the lines' videos alone, by address.
     DownloadBatch(QStringList lines, QString downloader, ChoicesSource choices,
-                  QObject* parent = nullptr);
+                  const VideoChoices& videos = {}, QObject* parent = nullptr);
     ~DownloadBatch() override;
 
     // The downloader's release date, so that it is given no option it does not know, and the
@@ -91,6 +92,8 @@ public:
     QStringList Summary() const;
     // The valid addresses that were not downloaded (failed, stopped or not started), in order.
     QStringList NotDownloaded() const { return m_plan.NotDownloaded(); }
+    // The choices of those that have one.
+    VideoChoices NotDownloadedChoices() const { return m_plan.NotDownloadedChoices(); }
     // What the batch did when the site pushed back, a line each; none when nothing.
     QStringList Actions() const;
     // Why the batch stopped by itself (a full disk, a folder closed, the network gone); empty

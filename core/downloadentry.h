@@ -1,7 +1,11 @@
 #pragma once
 
+#include "videochoice.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Where an address of a batch stands.
 enum class DownloadState {
@@ -38,4 +42,11 @@ struct DownloadEntry {
     // batch of thousands keeps an entry for each address, twice (in the batch and in the
     // Downloads list).
     QStringList command;
+    // What the person chose for this video alone; none for most, which share nothing then.
+    std::shared_ptr<const VideoChoice> video;
+
+    const VideoChoice& Video() const {
+        static const VideoChoice None;
+        return video ? *video : None;
+    }
 };

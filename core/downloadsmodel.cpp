@@ -1,5 +1,7 @@
 #include "downloadsmodel.h"
 
+#include <QJsonObject>
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -50,7 +52,7 @@ void DownloadsModel::SetEntry(int batch, int entry, const DownloadEntry& value) 
     }
 }
 
-void DownloadsModel::AddRecovered(const QStringList& addresses) {
+void DownloadsModel::AddRecovered(const QStringList& addresses, const VideoChoices& videos) {
     if (addresses.isEmpty())
         return;
     const int first = static_cast<int>(m_rows.size());
@@ -59,6 +61,8 @@ void DownloadsModel::AddRecovered(const QStringList& addresses) {
         Row row;
         row.entry.address = address;
         row.entry.state = DownloadState::NotStarted;
+        if (const auto video = videos.constFind(address); video != videos.cend())
+            row.entry.video = std::make_shared<const VideoChoice>(*video);
         row.recovered = true;
         m_rows << row;
     }
@@ -73,6 +77,15 @@ QStringList DownloadsModel::Recovered() const {
             addresses << row.entry.address;
     }
     return addresses;
+}
+
+VideoChoices DownloadsModel::RecoveredVideos() const {
+    VideoChoices videos;
+    for (const Row& row : m_rows) {
+        if (row.recovered && row.entry.video)
+            videos.insert(row.entry.address, *row.entry.video);
+    }
+    return videos;
 }
 
 void DownloadsModel::ForgetRecovered() {
@@ -200,6 +213,8 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
                entry.state == DownloadState::AlreadyThere;
     case RecoveredRole:
         return row.recovered;
+    case VideoRole:
+        return entry.video ? entry.video->ToJson() : QJsonObject();
     default:
         return {};
     }

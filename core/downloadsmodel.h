@@ -32,6 +32,7 @@ public:
         LogRole,     // the file of its whole output
         DownloadedRole,
         RecoveredRole, // left unfinished by a batch cut short last time
+        VideoRole,     // what the person chose for the video alone (VideoChoice::ToJson)
     };
 
     explicit DownloadsModel(QObject* parent = nullptr);
@@ -45,8 +46,10 @@ public:
     // down.
     void InsertEntries(int batch, int first, const QList<DownloadEntry>& entries);
     // Adds rows for addresses a batch cut short last time did not finish.
-    void AddRecovered(const QStringList& addresses);
+    // `videos`: the person's choices for some of their videos.
+    void AddRecovered(const QStringList& addresses, const VideoChoices& videos = {});
     QStringList Recovered() const;
+    VideoChoices RecoveredVideos() const;
     bool HasRecovered() const { return m_recoveredRows > 0; }
     // The rows of addresses recovered are put back into the list: they are no longer offered.
     void ForgetRecovered();

@@ -18,6 +18,11 @@ QString FileNamePattern::Template(Kind kind, const QString& custom) {
     return DownloadArguments::OutputTemplate;
 }
 
+bool FileNamePattern::BuiltIn(const QString& outputTemplate) {
+    return outputTemplate.isEmpty() || outputTemplate == Template(Kind::TitleId) ||
+           outputTemplate == Template(Kind::Title) || outputTemplate == Template(Kind::DateTitle);
+}
+
 QString FileNamePattern::Refuses(const QString& custom) {
     if (custom.trimmed().isEmpty())
         return tr("The pattern is empty.");

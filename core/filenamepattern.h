@@ -13,6 +13,8 @@ public:
 
     // The template of a kind; for Custom, `custom` itself.
     static QString Template(Kind kind, const QString& custom = {});
+    // Whether the template is one of Quorvane's own (empty counts as the first), not the person's.
+    static bool BuiltIn(const QString& outputTemplate);
     // Why yt-dlp may not be given the custom template, in a sentence; empty when it may.
     static QString Refuses(const QString& custom);
     // Whether files named so tell one video from another (the template holds the video's id): a

@@ -55,10 +55,17 @@ DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
     });
     connect(ui->downloadAgain, &QAction::triggered, this, [this] {
         QStringList addresses;
-        for (const QModelIndex& row : Selected())
-            addresses << row.data(DownloadsModel::AddressRole).toString();
+        VideoChoices videos;
+        for (const QModelIndex& row : Selected()) {
+            const QString address = row.data(DownloadsModel::AddressRole).toString();
+            addresses << address;
+            const VideoChoice video =
+                VideoChoice::FromJson(row.data(DownloadsModel::VideoRole).toJsonObject());
+            if (!video.IsEmpty())
+                videos.insert(address, video);
+        }
         if (!addresses.isEmpty())
-            emit DownloadAgain(addresses);
+            emit DownloadAgain(addresses, videos);
     });
     connect(ui->showOutput, &QAction::triggered, this, [this] {
         if (const QList<QModelIndex> rows = Selected(); !rows.isEmpty())

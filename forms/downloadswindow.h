@@ -1,5 +1,7 @@
 #pragma once
 
+#include "videochoice.h"
+
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
@@ -24,7 +26,8 @@ public:
 
 signals:
     // The person asks for the addresses to be downloaded again.
-    void DownloadAgain(const QStringList& addresses);
+    // `videos`: the choices some of their videos had.
+    void DownloadAgain(const QStringList& addresses, const VideoChoices& videos);
     // ... or for the addresses left unfinished (the model's recovered rows) to go back into the
     // address list.
     void PutBack();

@@ -10,6 +10,7 @@
 #include "downloadswindow.h"
 #include "fitfont.h"
 #include "keptchoices.h"
+#include "linechoices.h"
 #include "qualitycatalogue.h"
 #include "quorvane_build.h"
 #include "reportwindow.h"
@@ -105,6 +106,9 @@ TForm1::TForm1(QWidget* parent)
     // asked for them.
     m_intake = new AddressIntake(*ui->amemo, *m_options, this);
     connect(m_intake, &AddressIntake::Line, this, &TForm1::ShowLine);
+    m_lineChoices = new LineChoices(
+        *ui->amemo, [this] { return m_keeper.ForBatch(); }, [this] { return CurrentChoices(); },
+        this);
     m_downloads = new DownloadsModel(this);
     m_session = new BatchSession(*m_downloads, this);
     m_view =
@@ -144,7 +148,7 @@ TForm1::TForm1(QWidget* parent)
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this] {
             if (!m_session->Running() && !m_keeper.Updating())
-                StartBatch(AddressList::Lines(*ui->amemo));
+                StartBatch(AddressList::Lines(*ui->amemo), m_lineChoices->Videos());
         });
     }
 }
@@ -291,7 +295,7 @@ void TForm1::startdownClick() {
         return;
     }
     if (!m_session->Running()) {
-        StartBatch(AddressList::Lines(*ui->amemo));
+        StartBatch(AddressList::Lines(*ui->amemo), m_lineChoices->Videos());
         return;
     }
     // During a batch the button reads "Stop". The second click of a double-click on "Start
@@ -314,7 +318,7 @@ BatchChoices TForm1::CurrentChoices() {
     return choices;
 }
 
-void TForm1::StartBatch(const QStringList& lines) {
+void TForm1::StartBatch(const QStringList& lines, const VideoChoices& videos) {
     // A cookies file that went bad since it was chosen stops the batch before it starts: the
     // person learns it now rather than from every address failing.
     if (m_options->CookiesOffered() && !m_options->CookiesFile().isEmpty()) {
@@ -329,7 +333,8 @@ void TForm1::StartBatch(const QStringList& lines) {
     // The batch works on the lines as they are now; the list stays editable for the next one.
     m_batchClock.start();
     m_keeper.BatchStarted();
-    m_session->Start(lines, m_keeper.ForBatch(), [this] { return CurrentChoices(); });
+    m_session->Start(
+        lines, m_keeper.ForBatch(), [this] { return CurrentChoices(); }, videos);
 }
 
 void TForm1::Hear(DownloadBatch& batch) {
@@ -408,17 +413,20 @@ void TForm1::MenuItem11Click() {
     const QStringList recovered = m_downloads->Recovered();
     if (!recovered.isEmpty()) {
         AddressList::Add(*ui->amemo, recovered);
+        m_lineChoices->Add(m_downloads->RecoveredVideos());
         m_intake->NoteOtherSites(recovered);
     }
     m_downloads->ForgetRecovered();
     ui->MenuItem11->setEnabled(false);
 }
 
-void TForm1::DownloadAgain(const QStringList& addresses) {
-    if (m_session->Running() || m_keeper.Updating())
+void TForm1::DownloadAgain(const QStringList& addresses, const VideoChoices& videos) {
+    if (m_session->Running() || m_keeper.Updating()) {
         AddressList::Add(*ui->amemo, addresses);
-    else
-        StartBatch(addresses);
+        m_lineChoices->Add(videos);
+    } else {
+        StartBatch(addresses, videos);
+    }
 }
 
 void TForm1::LookBack() {
@@ -438,7 +446,7 @@ void TForm1::LookBack() {
 void TForm1::Button3Click() {
     if (m_session->Running() || m_keeper.Updating() || m_session->NotDownloaded().isEmpty())
         return;
-    StartBatch(m_session->NotDownloaded());
+    StartBatch(m_session->NotDownloaded(), m_session->NotDownloadedChoices());
 }
 
 void TForm1::MenuItem8Click(bool checked) {

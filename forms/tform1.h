@@ -21,6 +21,7 @@ class DownloadOptions;
 class DownloadsModel;
 class DownloadsWindow;
 class KeptChoices;
+class LineChoices;
 class TForm2;
 namespace Ui {
 class TForm1;
@@ -108,7 +109,8 @@ protected:
 
 private:
     BatchChoices CurrentChoices();
-    void StartBatch(const QStringList& lines);
+    // `videos`: the person's choices for some of the lines' videos.
+    void StartBatch(const QStringList& lines, const VideoChoices& videos);
     // The window shows the batch that has started.
     void Hear(DownloadBatch& batch);
     void BatchEnded(DownloadBatch& batch);
@@ -125,7 +127,7 @@ private:
     void LookBack();
     // Downloads the addresses now, or, during a batch, puts them at the end of the list for the
     // next one.
-    void DownloadAgain(const QStringList& addresses);
+    void DownloadAgain(const QStringList& addresses, const VideoChoices& videos);
     void UpdateStarted();
     void UpdateEnded(bool succeeded);
     // The downloader's version is being asked, or is known: the About window and the menu say so.
@@ -147,6 +149,7 @@ private:
     BatchSession* m_session = nullptr;
     ReportCollector m_report;
     AddressIntake* m_intake = nullptr;
+    LineChoices* m_lineChoices = nullptr;
     BatchView* m_view = nullptr;
     bool m_offerPutOff = false; // "Not now"
     DownloadsWindow* m_downloadsWindow = nullptr;

@@ -37,6 +37,36 @@ private slots:
         QCOMPARE(BatchJournal::Recover().addresses, QStringList());
     }
 
+    // A video's own choices (a format, a clip) come back with its address, as the batch had them;
+    // one that is not sound is dropped, and its address comes back with the batch's choices.
+    void videoChoicesComeBackWithTheirAddresses() {
+        QList<DownloadEntry> entries(3);
+        entries[0].address = "https://youtu.be/format";
+        VideoChoice format;
+        format.format = "137";
+        format.container = "mp4";
+        entries[0].video = std::make_shared<const VideoChoice>(format);
+        entries[1].address = "https://youtu.be/plain";
+        entries[2].address = "https://youtu.be/done";
+        entries[2].state = DownloadState::Downloaded;
+        VideoChoice clip;
+        clip.from = 5;
+        clip.to = 9;
+        entries[2].video = std::make_shared<const VideoChoice>(clip);
+        {
+            BatchJournal cutShort;
+            cutShort.Follow([&entries]() -> const QList<DownloadEntry>& { return entries; });
+            cutShort.Keep(true); // as when Quorvane quits during the batch
+        }
+        QVERIFY(Write("4243-0000beef.json",
+                      "{\"quorvane-journal\":1,\"addresses\":[\"https://youtu.be/bad\"],"
+                      "\"videos\":{\"https://youtu.be/bad\":{\"format\":\"137/b\"}}}"));
+        const BatchJournal::Recovered recovered = BatchJournal::Recover();
+        QCOMPARE(recovered.addresses.size(), 3);
+        QCOMPARE(recovered.videos.keys(), QStringList{"https://youtu.be/format"});
+        QCOMPARE(recovered.videos.value("https://youtu.be/format"), format);
+    }
+
     // A journal of a Quorvane that runs is its own business.
     void liveJournalIsLeftAlone() {
         BatchJournal live;

@@ -3,6 +3,8 @@
 #include "batchtexts.h"
 
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 class TestBatchTexts : public QObject {
@@ -66,6 +68,49 @@ private slots:
         request.subtitles = subtitles;
         request.automaticSubtitles = automatic;
         request.tags = tags;
+        QCOMPARE(BatchTexts::Choice(request, DownloadArguments::LeftOut(request, release)), text);
+    }
+
+    // A video's own choices in its row: the format instead of the batch's quality (an audio
+    // batch still converts), what is joined and where it goes; a clip, unless it was left out.
+    void videoChoiceText_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("choice"); // VideoChoice as JSON
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QString>("text");
+        const QDate current(2026, 12, 6);
+        QTest::newRow("a video format joined")
+            << "video"
+            << "{\"format\":\"137\",\"formatText\":\"1920x1080 30fps, avc1\","
+               "\"audioLanguage\":\"de\",\"container\":\"mp4\"}"
+            << current << "Video, format 137 (1920x1080 30fps, avc1), sound in de, merged into mp4";
+        QTest::newRow("a video format in an audio batch")
+            << "audio"
+            << "{\"format\":\"18\",\"withAudio\":true}" << current << "Video, format 18";
+        QTest::newRow("an audio format, converted")
+            << "audio"
+            << "{\"format\":\"251\",\"audioOnly\":true}" << current
+            << "Audio, MP3-5-(best quality), format 251";
+        QTest::newRow("a clip") << "video"
+                                << "{\"from\":10,\"to\":3723,\"exactCut\":true}" << current
+                                << "Video, MP4-720-p, clip 0:10–1:02:03, exact cut";
+        QTest::newRow("a clip left out")
+            << "video"
+            << "{\"from\":10,\"to\":20}" << QDate(2022, 6, 1) << "Video, MP4-720-p";
+    }
+    void videoChoiceText() {
+        QFETCH(QString, kind);
+        QFETCH(QString, choice);
+        QFETCH(QDate, release);
+        QFETCH(QString, text);
+        const bool video = kind == QLatin1String("video");
+        DownloadArguments::Request request{kind,
+                                           video ? "MP4" : "MP3",
+                                           video ? "720" : "5",
+                                           {},
+                                           QStringLiteral("https://youtu.be/abc")};
+        request.video = VideoChoice::FromJson(QJsonDocument::fromJson(choice.toUtf8()).object());
+        QVERIFY(!request.video.IsEmpty());
         QCOMPARE(BatchTexts::Choice(request, DownloadArguments::LeftOut(request, release)), text);
     }
 

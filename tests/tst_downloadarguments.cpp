@@ -6,6 +6,8 @@
 #include "qualitycatalogue.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -392,6 +394,122 @@ private slots:
         QCOMPARE(DownloadArguments::LeftOut(request, release)
                      .contains(DownloadArguments::Option::SponsorBlock),
                  leftOut);
+    }
+
+    // A format of the video's own: joined with its best sound (of the language) where it has
+    // none, never without the batch's choice as the last resort; a video format makes a video in
+    // an audio batch too, an audio one keeps its sound as it is in a video batch.
+    void videoFormat_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("choice"); // VideoChoice as JSON
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QStringList>("expected"); // up to --no-playlist
+        const QString joined = R"({"format":"137","container":"mp4"})";
+        QTest::newRow("video alone, joined")
+            << "video" << joined << QDate(2026, 12, 6)
+            << QStringList{
+                   "-o",     Output, "-f", "137+ba/137/" + Selector("720"), "--merge-output-format",
+                   "mp4/mkv"};
+        QTest::newRow("of a language")
+            << "video"
+            << R"({"format":"137","audioLanguage":"de","container":"mkv"})" << QDate(2026, 12, 6)
+            << QStringList{"-o",
+                           Output,
+                           "-f",
+                           "137+ba[language^=de]/137+ba/137/" + Selector("720"),
+                           "--merge-output-format",
+                           "mp4/mkv"};
+        QTest::newRow("a downloader of one container: the one judged")
+            << "video"
+            << R"({"format":"248","container":"mkv"})" << QDate(2022, 8, 7)
+            << QStringList{
+                   "-o", Output, "-f", "248+ba/248/" + Selector("720"), "--merge-output-format",
+                   "mkv"};
+        QTest::newRow("with its own sound: nothing joined")
+            << "video"
+            << R"({"format":"18","withAudio":true})" << QDate(2026, 12, 6)
+            << QStringList{"-o", Output, "-f", "18/" + Selector("720")};
+        QTest::newRow("a video format in an audio batch")
+            << "audio" << joined << QDate(2026, 12, 6)
+            << QStringList{"-o",     Output, "-f", "137+ba/137/bv*+ba/b", "--merge-output-format",
+                           "mp4/mkv"};
+        QTest::newRow("an audio format in a video batch")
+            << "video"
+            << R"({"format":"251","audioOnly":true})" << QDate(2026, 12, 6)
+            << QStringList{"-o", Output, "-f", "251/ba/b"};
+        QTest::newRow("an audio format, converted")
+            << "audio"
+            << R"({"format":"251","audioOnly":true})" << QDate(2026, 12, 6)
+            << QStringList{"--extract-audio",
+                           "--audio-format",
+                           "mp3",
+                           "--audio-quality",
+                           "5",
+                           "-o",
+                           Output,
+                           "-f",
+                           "251/ba/b"};
+    }
+    void videoFormat() {
+        QFETCH(QString, kind);
+        QFETCH(QString, choice);
+        QFETCH(QDate, release);
+        QFETCH(QStringList, expected);
+        const bool video = kind == "video";
+        DownloadArguments::Request request{kind, video ? "MP4" : "MP3", video ? "720" : "5", Folder,
+                                           Address};
+        request.video = VideoChoice::FromJson(QJsonDocument::fromJson(choice.toUtf8()).object());
+        QVERIFY(request.video.HasFormat());
+        const QStringList arguments = DownloadArguments::Build(request, release);
+        QCOMPARE(arguments.mid(0, arguments.indexOf("--no-playlist")), expected);
+    }
+
+    // A clip: --download-sections (and the exact cut) for a downloader that knows it, the range
+    // in Quorvane's own names before the extension, a pattern of the person's as it is; left out,
+    // the whole video under its usual name, for one from before.
+    void clip_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QDate>("release");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("added");
+        const QDate current(2026, 12, 6);
+        const QStringList sections{"--download-sections", "*0:00:10-1:02:03"};
+        QTest::newRow("the first names")
+            << "" << false << current << "%(title)s-%(id)s [0-10–1-02-03].%(ext)s" << sections;
+        QTest::newRow("exact, by title")
+            << "%(title)s.%(ext)s" << true << current << "%(title)s [0-10–1-02-03].%(ext)s"
+            << sections + QStringList{"--force-keyframes-at-cuts"};
+        QTest::newRow("the person's pattern")
+            << "%(title)s %(section_start)s.%(ext)s" << false << current
+            << "%(title)s %(section_start)s.%(ext)s" << sections;
+        QTest::newRow("the day it came") << "" << false << QDate(2022, 6, 22)
+                                         << "%(title)s-%(id)s [0-10–1-02-03].%(ext)s" << sections;
+        QTest::newRow("a downloader from before")
+            << "" << true << QDate(2022, 6, 21) << "%(title)s-%(id)s.%(ext)s" << QStringList();
+    }
+    void clip() {
+        QFETCH(QString, pattern);
+        QFETCH(bool, exact);
+        QFETCH(QDate, release);
+        QFETCH(QString, name);
+        QFETCH(QStringList, added);
+        DownloadArguments::Request request{"video", "MP4", "720", Folder, Address};
+        request.outputTemplate = pattern;
+        request.video.from = 10;
+        request.video.to = 3723;
+        request.video.exactCut = exact;
+        request.limitMegabytes = 2;
+        const QStringList arguments = DownloadArguments::Build(request, release);
+        QCOMPARE(arguments.at(arguments.indexOf("-o") + 1), Folder + QDir::separator() + name);
+        // After the session's options, before the speed limit.
+        const qsizetype limit = arguments.indexOf("--limit-rate");
+        const qsizetype first = added.isEmpty() ? limit : arguments.indexOf(added.first());
+        QCOMPARE(arguments.mid(first, limit - first), added);
+        QVERIFY(arguments.indexOf("--ignore-config") < first);
+        QCOMPARE(
+            DownloadArguments::LeftOut(request, release).contains(DownloadArguments::Option::Clip),
+            added.isEmpty());
     }
 
     // A playlist's listing: one line per video and the playlist's title, nothing downloaded, no
