@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>&amp;Kapitel:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>&amp;Genauer Schnitt (langsamer: kodiert neu)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>Der Teil von %1, der heruntergeladen wird. Der Downloader wird nach den Kapiteln gefragt…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> Es dauert %1.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>Der Downloader nennt für dieses Video keine Kapitel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>%1 hat %n Kapitel.</numerusform>
+            <numerusform>%1 hat %n Kapitel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>Eigene Zeiten</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>Kapitel sind nicht bekannt: %1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>Zeiten als h:mm:ss, m:ss oder Sekunden.</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>Bis liegt nach Von.</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>Das Video endet bei %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -261,6 +323,34 @@
     <message>
         <source>already there, not downloaded again: %1</source>
         <translation>schon vorhanden, nicht erneut heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>Format %1 (%2)</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>Ton in %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>zusammengeführt in %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>Ausschnitt %1–%2, genauer Schnitt</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>Ausschnitt %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>Ausschnitt (das ganze Video wurde heruntergeladen)</translation>
     </message>
 </context>
 <context>
@@ -707,6 +797,89 @@
     </message>
 </context>
 <context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>Format wählen</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>Video (einem Video ohne Ton wird sein bester Ton hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Videoformate</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>Nur Ton</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Tonformate</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>&amp;Sprache des Tons:</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>Der Downloader wird gefragt, was %1 bietet…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video-Codec</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Ton-Codec</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>Das beste zuerst, wie der Downloader sortiert.</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1: das beste zuerst, wie der Downloader sortiert.</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>Die beste</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>Der Downloader konnte nicht sagen, was dieses Video bietet: %1</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -754,6 +927,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 kam unvollständig an: %2 von %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>&amp;Format wählen…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>Aus&amp;schnitt…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>Für dieses Video die Wahl des &amp;Stapels</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>Setzen Sie die Einfügemarke in eine Zeile mit der Adresse eines Videos.</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>Nicht für eine Playlist oder einen Kanal: deren Videos werden mit der Wahl des Stapels heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>Format %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>, Ton in %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>, zusammengeführt in %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>Ausschnitt %1–%2, genauer Schnitt</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>Ausschnitt %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1710,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Installieren Sie Quorvane erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Downloaders war nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>Diese Adresse ist eine Playlist oder ein Kanal, kein einzelnes Video.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>Der Downloader nennt für dieses Video keine Formate.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>Der Downloader konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>Der Downloader hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>Der Downloader endete mit Status %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>Fragmento</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>&amp;Capítulo:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>Corte &amp;exacto (más lento: recodifica)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>La parte de %1 que se descarga. Preguntando al descargador por sus capítulos…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> Dura %1.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>El descargador no indica capítulos para este vídeo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>%1 tiene %n capítulo.</numerusform>
+            <numerusform>%1 tiene %n capítulos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>Tiempos propios</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>No se conocen los capítulos: %1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>Tiempos como h:mm:ss, m:ss o segundos.</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>Hasta va después de Desde.</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>El vídeo termina en %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -261,6 +323,34 @@
     <message>
         <source>already there, not downloaded again: %1</source>
         <translation>ya estaba, no se descargó de nuevo: %1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>formato %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>formato %1 (%2)</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>sonido en %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>unido en %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>fragmento %1–%2, corte exacto</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>fragmento %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>Fragmento (se descargó el vídeo entero)</translation>
     </message>
 </context>
 <context>
@@ -707,6 +797,89 @@
     </message>
 </context>
 <context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>Elegir formato</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>Vídeo (a un vídeo sin sonido se le une su mejor sonido)</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Formatos de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>Solo audio</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Formatos de audio</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>&amp;Idioma del sonido:</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>Preguntando al descargador qué ofrece %1…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Códec de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Códec de audio</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>El mejor primero, como los ordena el descargador.</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1: el mejor primero, como los ordena el descargador.</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>El mejor</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>El descargador no pudo decir qué ofrece este vídeo: %1</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -754,6 +927,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 llegó incompleto: %2 de %3 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>Elegir &amp;formato…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>Fra&amp;gmento…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>Opciones del &amp;lote para este vídeo</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>Ponga el cursor en una línea con la dirección de un vídeo.</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>No para una lista o un canal: sus vídeos se descargan con las opciones del lote.</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formato %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>Formato %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>, sonido en %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>, unido en %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>Fragmento %1–%2, corte exacto</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>Fragmento %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1710,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Vuelva a instalar Quorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del descargador.</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>Esta dirección es una lista o un canal, no un vídeo.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>El descargador no indica formatos para este vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>El descargador no pudo iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>El descargador no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>El descargador terminó con el estado %1.</translation>
     </message>
 </context>
 <context>

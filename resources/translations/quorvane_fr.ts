@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>Extrait</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>&amp;Chapitre :</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>Coupe &amp;exacte (plus lent : réencode)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>La partie de %1 à télécharger. Demande de ses chapitres au téléchargeur…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> Il dure %1.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>Le téléchargeur n’indique aucun chapitre pour cette vidéo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>%1 a %n chapitre.</numerusform>
+            <numerusform>%1 a %n chapitres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>Mes propres temps</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>Chapitres inconnus : %1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>Temps au format h:mm:ss, m:ss ou en secondes.</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>À vient après De.</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>La vidéo se termine à %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -260,7 +322,35 @@
     </message>
     <message>
         <source>already there, not downloaded again: %1</source>
-        <translation>déjà là, pas téléchargé de nouveau : %1</translation>
+        <translation>déjà là, pas téléchargé de nouveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>format %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>format %1 (%2)</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>son en %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>fusionné en %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>extrait %1–%2, coupe exacte</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>extrait %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>Extrait (la vidéo entière a été téléchargée)</translation>
     </message>
 </context>
 <context>
@@ -370,7 +460,7 @@
     </message>
     <message>
         <source>&amp;Custom: %1…</source>
-        <translation>&amp;Personnalisé : %1…</translation>
+        <translation>&amp;Personnalisé&#xa0;: %1…</translation>
     </message>
     <message>
         <source>A yt-dlp output template of your own</source>
@@ -657,7 +747,7 @@
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Asking yt-dlp for the name…</source>
@@ -672,19 +762,19 @@
     </message>
     <message>
         <source>The pattern may not hold / or \: files land in the chosen folder.</source>
-        <translation>Le modèle ne peut contenir ni / ni \ : les fichiers arrivent dans le dossier choisi.</translation>
+        <translation>Le modèle ne peut contenir ni / ni \&#xa0;: les fichiers arrivent dans le dossier choisi.</translation>
     </message>
     <message>
         <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
-        <translation>Le modèle ne peut contenir « .. » : les fichiers arrivent dans le dossier choisi.</translation>
+        <translation>Le modèle ne peut contenir «&#xa0;..&#xa0;»&#xa0;: les fichiers arrivent dans le dossier choisi.</translation>
     </message>
     <message>
         <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
-        <translation>Le modèle ne peut être un chemin absolu : les fichiers arrivent dans le dossier choisi.</translation>
+        <translation>Le modèle ne peut être un chemin absolu&#xa0;: les fichiers arrivent dans le dossier choisi.</translation>
     </message>
     <message>
         <source>The pattern may not hold ~, $NAME or %NAME%: yt-dlp would put in what they stand for.</source>
-        <translation>Le modèle ne peut contenir ~, $NAME ou %NAME% : yt-dlp les remplacerait par ce qu’ils désignent.</translation>
+        <translation>Le modèle ne peut contenir ~, $NAME ou %NAME%&#xa0;: yt-dlp les remplacerait par ce qu’ils désignent.</translation>
     </message>
     <message>
         <source>The pattern must hold %(ext)s, which yt-dlp fills with the file&apos;s type.</source>
@@ -695,15 +785,98 @@
     <name>FileNamePreview</name>
     <message>
         <source>No name: the video&apos;s description could not be written.</source>
-        <translation>Pas de nom : la description de la vidéo n’a pas pu être écrite.</translation>
+        <translation>Pas de nom&#xa0;: la description de la vidéo n’a pas pu être écrite.</translation>
     </message>
     <message>
         <source>No name: the downloader could not start: %1</source>
-        <translation>Pas de nom : le téléchargeur n’a pas pu démarrer : %1</translation>
+        <translation>Pas de nom&#xa0;: le téléchargeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>No name: the downloader gave none.</source>
-        <translation>Pas de nom : le téléchargeur n’en a donné aucun.</translation>
+        <translation>Pas de nom&#xa0;: le téléchargeur n’en a donné aucun.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>Choisir le format</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>Vidéo (une vidéo sans son reçoit son meilleur son)</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Formats vidéo</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>Audio seul</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Formats audio</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>&amp;Langue du son :</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>Demande au téléchargeur de ce que propose %1…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>Le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1 : le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>La meilleure</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo : %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +927,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 est arrivé incomplet&#xa0;: %2 octets sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>Choisir le &amp;format…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>E&amp;xtrait…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>Choix du &amp;lot pour cette vidéo</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>Placez le curseur sur une ligne portant l’adresse d’une vidéo.</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>Pas pour une playlist ni une chaîne : leurs vidéos sont téléchargées avec les choix du lot.</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Format %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>Format %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>, son en %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>, fusionné en %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>Extrait %1–%2, coupe exacte</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>Extrait %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1710,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Réinstallez Quorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>La réponse du téléchargeur est illisible.</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>Cette adresse est une playlist ou une chaîne, pas une vidéo.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>Le téléchargeur n’indique aucun format pour cette vidéo.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>Le téléchargeur n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>Le téléchargeur n’a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>Le téléchargeur s’est terminé avec le code %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>Trecho</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>&amp;Capítulo:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>Corte e&amp;xato (mais lento: recodifica)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>A parte de %1 a baixar. Perguntando ao baixador pelos capítulos…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> Dura %1.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>O baixador não lista capítulos para este vídeo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>%1 tem %n capítulo.</numerusform>
+            <numerusform>%1 tem %n capítulos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>Tempos próprios</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>Capítulos desconhecidos: %1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>Tempos como h:mm:ss, m:ss ou segundos.</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>Até vem depois de De.</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>O vídeo termina em %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -261,6 +323,34 @@
     <message>
         <source>already there, not downloaded again: %1</source>
         <translation>já estava lá, não baixado de novo: %1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>formato %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>formato %1 (%2)</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>som em %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>unido em %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>trecho %1–%2, corte exato</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>trecho %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>Trecho (o vídeo inteiro foi baixado)</translation>
     </message>
 </context>
 <context>
@@ -676,7 +766,7 @@
     </message>
     <message>
         <source>The pattern may not hold &quot;..&quot;: files land in the chosen folder.</source>
-        <translation>O modelo não pode ter "..": os arquivos ficam na pasta escolhida.</translation>
+        <translation>O modelo não pode ter &quot;..&quot;: os arquivos ficam na pasta escolhida.</translation>
     </message>
     <message>
         <source>The pattern may not be an absolute path: files land in the chosen folder.</source>
@@ -704,6 +794,89 @@
     <message>
         <source>No name: the downloader gave none.</source>
         <translation>Sem nome: o downloader não deu nenhum.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>Escolher formato</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>Vídeo (um vídeo sem som recebe seu melhor som)</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Formatos de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>Somente áudio</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Formatos de áudio</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>&amp;Idioma do som:</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>Perguntando ao baixador o que %1 oferece…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Codec de áudio</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contêiner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>O melhor primeiro, como o baixador os ordena.</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1: o melhor primeiro, como o baixador os ordena.</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>O melhor</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>O baixador não conseguiu dizer o que este vídeo oferece: %1</translation>
     </message>
 </context>
 <context>
@@ -754,6 +927,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 chegou incompleto: %2 de %3 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>Escolher &amp;formato…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>T&amp;recho…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>Escolhas do &amp;lote para este vídeo</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>Ponha o cursor numa linha com o endereço de um vídeo.</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>Não para uma playlist ou um canal: seus vídeos são baixados com as escolhas do lote.</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Formato %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>Formato %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>, som em %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>, unido em %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>Trecho %1–%2, corte exato</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>Trecho %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1710,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Instale o Quorvane novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do baixador.</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>Este endereço é uma playlist ou um canal, não um vídeo.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>O baixador não lista formatos para este vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>O baixador não pôde iniciar: %1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>O baixador não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>O baixador terminou com o status %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>Фрагмент</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>&amp;Глава:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;С:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;По:</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>&amp;Точный разрез (медленнее: перекодирует)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>Часть %1 для загрузки. Загрузчик спрашивают о главах…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> Длительность %1.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>Загрузчик не сообщает глав для этого видео.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>У %1 %n глава.</numerusform>
+            <numerusform>У %1 %n главы.</numerusform>
+            <numerusform>У %1 %n глав.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>Своё время</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>Главы неизвестны: %1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>Время как ч:мм:сс, м:сс или секунды.</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>«По» идёт после «С».</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>Видео заканчивается на %1.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -262,6 +325,34 @@
     <message>
         <source>already there, not downloaded again: %1</source>
         <translation>уже есть, повторно не загружено: %1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>формат %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>формат %1 (%2)</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>звук: %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>объединено в %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>фрагмент %1–%2, точный разрез</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>фрагмент %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>Фрагмент (загружено всё видео)</translation>
     </message>
 </context>
 <context>
@@ -711,6 +802,89 @@
     </message>
 </context>
 <context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>Выбор формата</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>Видео (к видео без звука добавляется его лучший звук)</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>Форматы видео</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>Только звук</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Форматы звука</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>&amp;Язык звука:</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>Загрузчик спрашивают, что предлагает %1…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Аудиокодек</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Контейнер</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>Лучшие первыми, как их сортирует загрузчик.</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1: лучшие первыми, как их сортирует загрузчик.</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>Загрузчик не смог сказать, что предлагает это видео: %1</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -758,6 +932,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 получен не полностью: %2 из %3 байт</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>Выбрать &amp;формат…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>Фра&amp;гмент…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>Выбор &amp;пакета для этого видео</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>Поставьте курсор на строку с адресом видео.</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>Не для плейлиста или канала: их видео загружаются с выбором пакета.</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>Формат %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>Формат %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>, звук: %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>, объединено в %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>Фрагмент %1–%2, точный разрез</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>Фрагмент %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1721,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Установите Quorvane заново.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>Ответ загрузчика не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>Этот адрес — плейлист или канал, а не одно видео.</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>Загрузчик не сообщает форматов для этого видео.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>Загрузчик не запустился: %1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>Загрузчик не ответил за %1 с.</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>Загрузчик завершился с кодом %1.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ClipDialog</name>
+    <message>
+        <source>Clip</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>&amp;Chapter:</source>
+        <translation>章节(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>从(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>到(&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Exact cut (slower: re-encodes)</source>
+        <translation>精确剪切(较慢：重新编码)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The part of %1 to download. Asking the downloader for its chapters…</source>
+        <translation>要下载的 %1 的部分。正在向下载器询问章节…</translation>
+    </message>
+    <message>
+        <source> It lasts %1.</source>
+        <translation> 时长 %1。</translation>
+    </message>
+    <message>
+        <source>The downloader lists no chapters for this video.</source>
+        <translation>下载器未列出此视频的章节。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n chapter(s).</source>
+        <translation>
+            <numerusform>%1 有 %n 个章节。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Times of my own</source>
+        <translation>自定义时间</translation>
+    </message>
+    <message>
+        <source>Chapters are not known: %1</source>
+        <translation>章节未知：%1</translation>
+    </message>
+    <message>
+        <source>Times as h:mm:ss, m:ss or seconds.</source>
+        <translation>时间格式为 h:mm:ss、m:ss 或秒数。</translation>
+    </message>
+    <message>
+        <source>To comes after From.</source>
+        <translation>“到”须在“从”之后。</translation>
+    </message>
+    <message>
+        <source>The video ends at %1.</source>
+        <translation>视频在 %1 结束。</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -260,6 +321,34 @@
     <message>
         <source>already there, not downloaded again: %1</source>
         <translation>已存在，未重新下载：%1</translation>
+    </message>
+    <message>
+        <source>format %1</source>
+        <translation>格式 %1</translation>
+    </message>
+    <message>
+        <source>format %1 (%2)</source>
+        <translation>格式 %1（%2）</translation>
+    </message>
+    <message>
+        <source>sound in %1</source>
+        <translation>音轨 %1</translation>
+    </message>
+    <message>
+        <source>merged into %1</source>
+        <translation>合并为 %1</translation>
+    </message>
+    <message>
+        <source>clip %1–%2, exact cut</source>
+        <translation>片段 %1–%2，精确剪切</translation>
+    </message>
+    <message>
+        <source>clip %1–%2</source>
+        <translation>片段 %1–%2</translation>
+    </message>
+    <message>
+        <source>Clip (the whole video was downloaded)</source>
+        <translation>片段（已下载整个视频）</translation>
     </message>
 </context>
 <context>
@@ -703,6 +792,89 @@
     </message>
 </context>
 <context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Choose format</source>
+        <translation>选择格式</translation>
+    </message>
+    <message>
+        <source>Video (its best sound is joined to a video without one)</source>
+        <translation>视频（无音轨的视频会合并其最佳音轨）</translation>
+    </message>
+    <message>
+        <source>Video formats</source>
+        <translation>视频格式</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>仅音频</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>音频格式</translation>
+    </message>
+    <message>
+        <source>Sound &amp;language:</source>
+        <translation>音轨语言(&amp;L):</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Asking the downloader what %1 offers…</source>
+        <translation>正在向下载器询问 %1 提供的格式…</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>音频编码</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>容器</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Best first, as the downloader sorts them.</source>
+        <translation>按下载器的排序，最佳在前。</translation>
+    </message>
+    <message>
+        <source>%1: best first, as the downloader sorts them.</source>
+        <translation>%1：按下载器的排序，最佳在前。</translation>
+    </message>
+    <message>
+        <source>The best one</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>The downloader could not say what this video offers: %1</source>
+        <translation>下载器无法说明此视频提供的内容：%1</translation>
+    </message>
+</context>
+<context>
     <name>GpgvLocation</name>
     <message>
         <source>Install gpgv, GnuPG&apos;s signature checker (on Debian and Ubuntu the package gpgv: sudo apt install gpgv), then try again.</source>
@@ -750,6 +922,53 @@
     <message>
         <source>%1 arrived incomplete: %2 of %3 bytes</source>
         <translation>%1 接收不完整：只收到 %2 字节，共 %3 字节</translation>
+    </message>
+</context>
+<context>
+    <name>LineChoices</name>
+    <message>
+        <source>Choose &amp;format…</source>
+        <translation>选择格式(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>C&amp;lip…</source>
+        <translation>片段(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Batch&apos;s choices for this video</source>
+        <translation>此视频使用批次的选择(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Put the caret on a line with a video&apos;s address.</source>
+        <translation>请将光标放在含有视频地址的行上。</translation>
+    </message>
+    <message>
+        <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
+        <translation>不适用于播放列表或频道：其视频按批次的选择下载。</translation>
+    </message>
+    <message>
+        <source>Format %1</source>
+        <translation>格式 %1</translation>
+    </message>
+    <message>
+        <source>Format %1 (%2)</source>
+        <translation>格式 %1（%2）</translation>
+    </message>
+    <message>
+        <source>, sound in %1</source>
+        <translation>，音轨 %1</translation>
+    </message>
+    <message>
+        <source>, merged into %1</source>
+        <translation>，合并为 %1</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2, exact cut</source>
+        <translation>片段 %1–%2，精确剪切</translation>
+    </message>
+    <message>
+        <source>Clip %1–%2</source>
+        <translation>片段 %1–%2</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1699,36 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>请重新安装 Quorvane。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFormats</name>
+    <message>
+        <source>The downloader&apos;s answer could not be read.</source>
+        <translation>无法读取下载器的回答。</translation>
+    </message>
+    <message>
+        <source>This address is a playlist or a channel, not one video.</source>
+        <translation>此地址是播放列表或频道，而非单个视频。</translation>
+    </message>
+    <message>
+        <source>The downloader lists no formats for this video.</source>
+        <translation>下载器未列出此视频的格式。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoQuestion</name>
+    <message>
+        <source>The downloader could not start: %1</source>
+        <translation>下载器无法启动：%1</translation>
+    </message>
+    <message>
+        <source>The downloader did not answer within %1 seconds.</source>
+        <translation>下载器未在 %1 秒内回答。</translation>
+    </message>
+    <message>
+        <source>The downloader ended with status %1.</source>
+        <translation>下载器以状态 %1 结束。</translation>
     </message>
 </context>
 <context>
