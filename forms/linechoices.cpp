@@ -42,7 +42,6 @@ LineChoices::LineChoices(QPlainTextEdit& list, ToolsSource tools, ChoicesSource 
 }
 
 LineChoices::~LineChoices() {
-    m_list.viewport()->removeEventFilter(this);
     delete m_dialog;
 }
 

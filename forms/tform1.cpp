@@ -159,6 +159,7 @@ TForm1::~TForm1() {
     // on to the window's parts.
     delete m_view;
     delete m_intake;
+    delete m_lineChoices;
     m_session->disconnect(this);
     if (DownloadBatch* batch = m_session->Batch())
         batch->disconnect(this);

@@ -3,6 +3,7 @@
 #include "downloadsmodel.h"
 #include "filetree.h"
 #include "formtest.h"
+#include "linechoices.h"
 #include "processprobe.h"
 #include "quorvane_build.h"
 #include "tapplication.h"
@@ -37,6 +38,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QUrl>
 
@@ -1102,6 +1104,103 @@ private slots:
         QCOMPARE(Argument(call, "-o"),
                  "/tmp/q" + QString(QDir::separator()) + "%(uploader)s - %(title)s.%(ext)s");
         QCOMPARE(Argument(call, "--trim-filenames"), QStringLiteral("180"));
+    }
+
+    // A format and a clip of one video, chosen in the address list's context menu: the downloader
+    // is asked about that video once; the line is marked, the choice reaches its run (also through
+    // Download failed again) with the batch's selector as the last resort; a playlist line takes
+    // none; editing the line drops its choice.
+    void formatAndClipStayWithTheirLine() {
+        auto* list = Child<QPlainTextEdit>("amemo");
+        auto* choices = m_form->findChild<LineChoices*>();
+        QVERIFY(choices);
+        const QString video = QStringLiteral("https://youtu.be/a?exit=3");
+        list->setPlainText(video + "\nhttps://www.youtube.com/playlist?list=PLx\n");
+        list->setFocus();
+        QTextCursor caret(list->document()->findBlockByNumber(1));
+        list->setTextCursor(caret);
+        QVERIFY(!choices->FormatAction().isEnabled());
+        QVERIFY(choices->ClipAction().toolTip().contains("playlist"));
+        list->setTextCursor(QTextCursor(list->document()->firstBlock()));
+        QVERIFY(choices->FormatAction().isEnabled());
+        QCOMPARE(choices->FormatAction().shortcut(), QKeySequence("Ctrl+Shift+F"));
+
+        SetScript(QStringLiteral(
+            "out:{\"id\":\"a\",\"title\":\"A\",\"duration\":60,\"formats\":["
+            "{\"format_id\":\"140\",\"ext\":\"m4a\",\"vcodec\":\"none\",\"acodec\":\"mp4a.40.2\"},"
+            "{\"format_id\":\"137\",\"ext\":\"mp4\",\"vcodec\":\"avc1.640028\",\"acodec\":"
+            "\"none\",\"width\":1920,\"height\":1080,\"fps\":30}],\"chapters\":[{\"start_time\":"
+            "10,\"end_time\":20,\"title\":\"Middle\"}]}\\n\nexit:0"));
+        QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = m_form->findChild<QDialog*>("FormatDialog")) != nullptr);
+        auto* table = dialog->findChild<QTableWidget*>("videoTable");
+        QTRY_COMPARE(table->rowCount(), 1);
+        QCOMPARE(dialog->findChild<QTableWidget*>("audioTable")->rowCount(), 1);
+        table->selectRow(0);
+        dialog->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok)->click();
+        const QStringList question = RawCalls().last();
+        QCOMPARE(question.mid(0, 3), (QStringList{"-J", "--no-playlist", "--ignore-config"}));
+        QCOMPARE(question.last(), video);
+
+        // The clip takes the chapter's times; the video is not asked about again.
+        choices->ClipAction().trigger();
+        QTRY_VERIFY((dialog = m_form->findChild<QDialog*>("ClipDialog")) != nullptr);
+        auto* chapter = dialog->findChild<QComboBox*>("chapter");
+        QCOMPARE(chapter->count(), 2);
+        chapter->setCurrentIndex(1);
+        emit chapter->activated(1);
+        QCOMPARE(dialog->findChild<QLineEdit*>("to")->text(), QStringLiteral("0:20"));
+        dialog->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(RawCalls().size(), 1);
+        QCOMPARE(list->extraSelections().size(), 1);
+        QCOMPARE(LineChoices::Describe(choices->Videos().value(video)),
+                 QStringLiteral("Format 137 (1920x1080 30fps, avc1), merged into mp4\n"
+                                "Clip 0:10–0:20"));
+
+        const auto checkRun = [&](const QList<QStringList>& calls) {
+            QStringList call;
+            for (const QStringList& run : calls) {
+                if (run.last() == video)
+                    call = run;
+            }
+            QVERIFY2(Argument(call, "-f").startsWith("137+ba/137/bestvideo[height<="),
+                     qPrintable(Console()));
+            QCOMPARE(Argument(call, "--merge-output-format"), QStringLiteral("mp4/mkv"));
+            QCOMPARE(Argument(call, "--download-sections"), QStringLiteral("*0:00:10-0:00:20"));
+            QVERIFY(Argument(call, "-o").endsWith("%(title)s-%(id)s [0-10–0-20].%(ext)s"));
+        };
+        SetScript(QStringLiteral("argexit\nexit:0"));
+        ModalAnswerer answerer;
+        m_form->startdownClick();
+        WaitForBatch(*m_form);
+        checkRun(RawCalls());
+        QVERIFY(m_form->Downloads()
+                    .data(m_form->Downloads().index(0, DownloadsModel::ChoiceColumn))
+                    .toString()
+                    .contains("format 137 (1920x1080 30fps, avc1), merged into mp4, clip "
+                              "0:10–0:20"));
+        // Failed, and downloaded again with its choice.
+        list->clear();
+        QCOMPARE(choices->Videos().size(), 0);
+        const qsizetype before = RawCalls().size();
+        Child<QPushButton>("Button3")->click();
+        WaitForBatch(*m_form);
+        checkRun(RawCalls().mid(before));
+
+        // Edited, the line has the batch's choices again.
+        list->setPlainText(video);
+        choices->Add({{video, choices->Videos().value(video)}});
+        QVERIFY(choices->Videos().isEmpty()); // an empty choice is none
+        VideoChoice clip;
+        clip.to = 5;
+        choices->Add({{video, clip}});
+        QCOMPARE(list->extraSelections().size(), 1);
+        QTextCursor end(list->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText("x");
+        QVERIFY(choices->Videos().isEmpty());
+        QCOMPARE(list->extraSelections().size(), 0);
     }
 
     // Options > Cookies from: none, the browsers installed for this user, or a cookies.txt file
