@@ -9,6 +9,7 @@
 #include "downloadsmodel.h"
 #include "filenamepreview.h"
 #include "formtest.h"
+#include "linechoices.h"
 #include "modalanswerer.h"
 #include "releasefixture.h"
 #include "rememberedchoices.h"
@@ -22,11 +23,14 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -39,6 +43,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -783,6 +788,39 @@ db.commit()
         }
         QVERIFY2(sponsor == chapter,
                  QJsonDocument(probe.value("chapters").toArray()).toJson().constData());
+    }
+
+    // A clip of a six-second video whose keyframes are a second apart: yt-dlp, asked about the
+    // video first (its length), downloads the range alone, named with it; the file lasts the
+    // range, within one keyframe.
+    void clipDownloadsThePartAlone() {
+        const QString address = QStringLiteral("https://youtu.be/sponsored");
+        auto* list = Child<QPlainTextEdit>("amemo");
+        list->setPlainText(address);
+        list->setTextCursor(QTextCursor(list->document()->firstBlock()));
+        auto* choices = m_form->findChild<LineChoices*>();
+        QVERIFY(choices && choices->ClipAction().isEnabled());
+        choices->ClipAction().trigger();
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = m_form->findChild<QDialog*>("ClipDialog")) != nullptr);
+        auto* status = dialog->findChild<QLabel*>("status");
+        QTRY_VERIFY2_WITH_TIMEOUT(status->text().contains("It lasts 0:06."),
+                                  qPrintable(status->text()), 30000);
+        dialog->findChild<QLineEdit*>("from")->setText("0:01");
+        dialog->findChild<QLineEdit*>("to")->setText("0:03");
+        dialog->findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(choices->Videos().contains(address));
+
+        const QString folder = NewFolder(QStringLiteral("clip"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QStringList transcripts = RunBatch(address);
+        QVERIFY2(transcripts.last().contains("Done: 1 of 1 downloaded\n"),
+                 qPrintable(transcripts.last()));
+        const QString file = folder + QStringLiteral("/Sponsored-sponsored [0-01–0-03].mp4");
+        QCOMPARE(Files(folder), QStringList{QFileInfo(file).fileName()});
+        const double length =
+            Probe(file).value("format").toObject().value("duration").toString().toDouble();
+        QVERIFY2(qAbs(length - 2.0) <= 1.0, qPrintable(QString::number(length)));
     }
 
     // Files named by their title alone: another video of the same title finds its file there,
