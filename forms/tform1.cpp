@@ -265,6 +265,15 @@ void TForm1::MenuItem20Click() {
     report.options << qMakePair(QStringLiteral("Quality"), ui->quality->currentText());
     report.options << qMakePair(QStringLiteral("Save to"), ui->folder_name->text());
     report.options << m_options->ReportLines();
+    // How many lines have choices of their own; the addresses stay out of the report.
+    int formats = 0;
+    int clips = 0;
+    for (const VideoChoice& video : m_lineChoices->Videos()) {
+        formats += video.HasFormat() ? 1 : 0;
+        clips += video.HasClip() ? 1 : 0;
+    }
+    report.options << qMakePair(QStringLiteral("Per-video choices"),
+                                QStringLiteral("%1 formats, %2 clips").arg(formats).arg(clips));
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
     report.options << qMakePair(QStringLiteral("Remember folder and choices"),
                                 onOff(ui->MenuItem8->isChecked()));

@@ -1501,6 +1501,7 @@ private slots:
         QVERIFY2(report.contains("Downloader: " + m_form->Downloader()), qPrintable(report));
         QVERIFY(report.contains("Cookies from: file ~/cookies.txt"));
         QVERIFY(report.contains("Save to: ~/Videos"));
+        QVERIFY(report.contains("Per-video choices: 0 formats, 0 clips"));
         QVERIFY(report.contains("Last batch: 2 failed"));
         QVERIFY(report.contains("Address: https://youtu.be/bad\nReason: "));
         QVERIFY(report.contains(" --cookies "));
