@@ -15,11 +15,12 @@
 #include <QToolTip>
 
 LineChoices::LineChoices(QPlainTextEdit& list, ToolsSource tools, ChoicesSource choices,
-                         QObject* parent)
+                         std::function<bool()> otherSites, QObject* parent)
     : QObject(parent)
     , m_list(list)
     , m_tools(std::move(tools))
     , m_choices(std::move(choices))
+    , m_otherSites(std::move(otherSites))
     , m_format(tr("Choose &format…"))
     , m_clip(tr("C&lip…"))
     , m_clear(tr("&Batch's choices for this video")) {
@@ -50,7 +51,7 @@ QString LineChoices::CaretLine() const {
 }
 
 void LineChoices::Enable(const QString& line) {
-    const bool address = AddressCheck::Accepts(line, m_choices().otherSites);
+    const bool address = AddressCheck::Accepts(line, m_otherSites());
     const bool playlist = address && PlaylistAddress::ListsVideos(line);
     const QString why = !address ? tr("Put the caret on a line with a video's address.")
                         : playlist

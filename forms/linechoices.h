@@ -25,8 +25,9 @@ public:
     using ToolsSource = std::function<BatchTools()>;
     using ChoicesSource = std::function<BatchChoices()>;
 
+    // `otherSites`: whether other sites' addresses count (asked as the caret moves, so cheap).
     LineChoices(QPlainTextEdit& list, ToolsSource tools, ChoicesSource choices,
-                QObject* parent = nullptr);
+                std::function<bool()> otherSites, QObject* parent = nullptr);
     ~LineChoices() override;
 
     // The choices of the addresses in the list now.
@@ -59,6 +60,7 @@ private:
     QPlainTextEdit& m_list;
     const ToolsSource m_tools;
     const ChoicesSource m_choices;
+    const std::function<bool()> m_otherSites;
     VideoChoices m_videos;
     QHash<QString, VideoFormats> m_known; // what the downloader said of videos, this run
     QAction m_format;

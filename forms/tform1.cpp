@@ -108,7 +108,7 @@ TForm1::TForm1(QWidget* parent)
     connect(m_intake, &AddressIntake::Line, this, &TForm1::ShowLine);
     m_lineChoices = new LineChoices(
         *ui->amemo, [this] { return m_keeper.ForBatch(); }, [this] { return CurrentChoices(); },
-        this);
+        [this] { return m_options->OtherSites(); }, this);
     m_downloads = new DownloadsModel(this);
     m_session = new BatchSession(*m_downloads, this);
     m_view =
