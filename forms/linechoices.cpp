@@ -39,7 +39,7 @@ LineChoices::LineChoices(QPlainTextEdit& list, ToolsSource tools, ChoicesSource 
     connect(&m_list, &QPlainTextEdit::textChanged, this, &LineChoices::ListChanged);
     connect(&m_list, &QPlainTextEdit::cursorPositionChanged, this, [this] { Enable(CaretLine()); });
     m_list.viewport()->installEventFilter(this);
-    Enable({});
+    Enable(CaretLine());
 }
 
 LineChoices::~LineChoices() {

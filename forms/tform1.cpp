@@ -106,9 +106,6 @@ TForm1::TForm1(QWidget* parent)
     // asked for them.
     m_intake = new AddressIntake(*ui->amemo, *m_options, this);
     connect(m_intake, &AddressIntake::Line, this, &TForm1::ShowLine);
-    m_lineChoices = new LineChoices(
-        *ui->amemo, [this] { return m_keeper.ForBatch(); }, [this] { return CurrentChoices(); },
-        [this] { return m_options->OtherSites(); }, this);
     m_downloads = new DownloadsModel(this);
     m_session = new BatchSession(*m_downloads, this);
     m_view =
@@ -148,7 +145,7 @@ TForm1::TForm1(QWidget* parent)
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}) {
         connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this] {
             if (!m_session->Running() && !m_keeper.Updating())
-                StartBatch(AddressList::Lines(*ui->amemo), m_lineChoices->Videos());
+                StartBatch(AddressList::Lines(*ui->amemo), LinesChoices().Videos());
         });
     }
 }
@@ -191,6 +188,7 @@ bool TForm1::event(QEvent* event) {
         QTimer::singleShot(CheckDelayMs, this, [this] {
             m_keeper.LookAtStart();
             LookBack();
+            LinesChoices();
         });
     }
     return QMainWindow::event(event);
@@ -268,7 +266,7 @@ void TForm1::MenuItem20Click() {
     // How many lines have choices of their own; the addresses stay out of the report.
     int formats = 0;
     int clips = 0;
-    for (const VideoChoice& video : m_lineChoices->Videos()) {
+    for (const VideoChoice& video : LinesChoices().Videos()) {
         formats += video.HasFormat() ? 1 : 0;
         clips += video.HasClip() ? 1 : 0;
     }
@@ -305,7 +303,7 @@ void TForm1::startdownClick() {
         return;
     }
     if (!m_session->Running()) {
-        StartBatch(AddressList::Lines(*ui->amemo), m_lineChoices->Videos());
+        StartBatch(AddressList::Lines(*ui->amemo), LinesChoices().Videos());
         return;
     }
     // During a batch the button reads "Stop". The second click of a double-click on "Start
@@ -313,6 +311,15 @@ void TForm1::startdownClick() {
     if (m_batchClock.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
         return;
     StopBatch();
+}
+
+LineChoices& TForm1::LinesChoices() {
+    // Made a moment after start, which it does not hold up, or when first needed.
+    if (!m_lineChoices)
+        m_lineChoices = new LineChoices(
+            *ui->amemo, [this] { return m_keeper.ForBatch(); }, [this] { return CurrentChoices(); },
+            [this] { return m_options->OtherSites(); }, this);
+    return *m_lineChoices;
 }
 
 BatchChoices TForm1::CurrentChoices() {
@@ -423,7 +430,7 @@ void TForm1::MenuItem11Click() {
     const QStringList recovered = m_downloads->Recovered();
     if (!recovered.isEmpty()) {
         AddressList::Add(*ui->amemo, recovered);
-        m_lineChoices->Add(m_downloads->RecoveredVideos());
+        LinesChoices().Add(m_downloads->RecoveredVideos());
         m_intake->NoteOtherSites(recovered);
     }
     m_downloads->ForgetRecovered();
@@ -433,7 +440,7 @@ void TForm1::MenuItem11Click() {
 void TForm1::DownloadAgain(const QStringList& addresses, const VideoChoices& videos) {
     if (m_session->Running() || m_keeper.Updating()) {
         AddressList::Add(*ui->amemo, addresses);
-        m_lineChoices->Add(videos);
+        LinesChoices().Add(videos);
     } else {
         StartBatch(addresses, videos);
     }

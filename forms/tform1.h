@@ -109,6 +109,8 @@ protected:
 
 private:
     BatchChoices CurrentChoices();
+    // The choices of single videos of the address list, and its context menu.
+    LineChoices& LinesChoices();
     // `videos`: the person's choices for some of the lines' videos.
     void StartBatch(const QStringList& lines, const VideoChoices& videos);
     // The window shows the batch that has started.

@@ -798,8 +798,9 @@ db.commit()
         auto* list = Child<QPlainTextEdit>("amemo");
         list->setPlainText(address);
         list->setTextCursor(QTextCursor(list->document()->firstBlock()));
-        auto* choices = m_form->findChild<LineChoices*>();
-        QVERIFY(choices && choices->ClipAction().isEnabled());
+        LineChoices* choices = nullptr;
+        QTRY_VERIFY((choices = m_form->findChild<LineChoices*>()) != nullptr); // soon after start
+        QVERIFY(choices->ClipAction().isEnabled());
         choices->ClipAction().trigger();
         QDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = m_form->findChild<QDialog*>("ClipDialog")) != nullptr);

@@ -1112,8 +1112,8 @@ private slots:
     // none; editing the line drops its choice.
     void formatAndClipStayWithTheirLine() {
         auto* list = Child<QPlainTextEdit>("amemo");
-        auto* choices = m_form->findChild<LineChoices*>();
-        QVERIFY(choices);
+        LineChoices* choices = nullptr;
+        QTRY_VERIFY((choices = m_form->findChild<LineChoices*>()) != nullptr); // soon after start
         const QString video = QStringLiteral("https://youtu.be/a?exit=3");
         list->setPlainText(video + "\nhttps://www.youtube.com/playlist?list=PLx\n");
         list->setFocus();
