@@ -7,8 +7,7 @@ QString BatchTexts::Choice(const DownloadArguments::Request& request,
                            const QList<DownloadArguments::Option>& leftOut) {
     const auto given = [&](DownloadArguments::Option option) { return !leftOut.contains(option); };
     const VideoChoice& video = request.video;
-    const bool ownVideo = video.HasFormat() && !video.audioOnly;
-    const bool audio = request.kind == QLatin1String("audio") && !ownVideo;
+    const bool audio = request.kind == QLatin1String("audio") && !video.OwnVideo();
     QStringList parts{audio || video.audioOnly ? tr("Audio") : tr("Video")};
     // The batch's quality, unless the format chosen takes its place; sound is still converted.
     const qsizetype option =
@@ -19,7 +18,7 @@ QString BatchTexts::Choice(const DownloadArguments::Request& request,
         parts << (video.formatText.isEmpty()
                       ? tr("format %1").arg(video.format)
                       : tr("format %1 (%2)").arg(video.format, video.formatText));
-        if (ownVideo && !video.withAudio) {
+        if (video.Joined()) {
             if (!video.audioLanguage.isEmpty())
                 parts << tr("sound in %1").arg(video.audioLanguage);
             if (!video.container.isEmpty())

@@ -103,10 +103,8 @@ const QString DownloadArguments::OutputTemplate = QStringLiteral("%(title)s-%(id
 
 QStringList DownloadArguments::Build(const Request& request, QDate release) {
     const VideoChoice& video = request.video;
-    // A video format of the person's makes a video, whatever the batch's kind.
-    const bool ownVideo = video.HasFormat() && !video.audioOnly;
-    const bool audio = request.kind == QLatin1String("audio") && !ownVideo;
-    if (!audio && request.kind != QLatin1String("video") && !ownVideo)
+    const bool audio = request.kind == QLatin1String("audio") && !video.OwnVideo();
+    if (!audio && request.kind != QLatin1String("video") && !video.OwnVideo())
         return {};
     // With Quorvane's own names, a clip's range goes before the extension; a pattern of the
     // person's may name it with %(section_start)s.
@@ -149,7 +147,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
             selector = video.Selector(video.audioOnly ? QStringLiteral("ba/b") : selector);
         arguments = {QStringLiteral("-o"), output, QStringLiteral("-f"), selector};
         // Streams joined go into mp4 where it holds them, else mkv.
-        if (ownVideo && !video.withAudio) {
+        if (video.Joined()) {
             arguments << QStringLiteral("--merge-output-format");
             if (Knows(release, MergeChoiceSince))
                 arguments << QStringLiteral("mp4/mkv");

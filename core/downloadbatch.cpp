@@ -253,16 +253,8 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     setup.unusable = m_unusable;
     DownloadArguments::Request& request = setup.request;
     QString problem;
-    if (m_cookiesSent != CookiePolicy::Sent::Given) {
-        request.cookiesFromBrowser.clear();
-        request.cookiesFile.clear();
-    } else if (!request.cookiesFromBrowser.isEmpty()) {
-        setup.cookies = FailureReason::Cookies::Browser;
-    } else if (!request.cookiesFile.isEmpty()) {
-        setup.cookies = FailureReason::Cookies::File;
-        request.cookiesFile =
-            m_gate.PrivateCookies(request.cookiesFile, ReportFolder(m_reports), problem);
-    }
+    setup.cookies = m_gate.GiveCookies(
+        m_cookiesSent, request, [this] { return ReportFolder(m_reports); }, problem);
     // The downloader reports the title and its files in a file of our own, where it can.
     const QString reports = listing ? QString() : ReportFolder(m_reports);
     if (!reports.isEmpty() && DownloadArguments::Reports(setup.release))

@@ -106,6 +106,24 @@ void DownloaderGate::VersionAnswered() {
     emit Ready();
 }
 
+FailureReason::Cookies DownloaderGate::GiveCookies(CookiePolicy::Sent sent,
+                                                   DownloadArguments::Request& request,
+                                                   const std::function<QString()>& place,
+                                                   QString& problem) {
+    if (sent != CookiePolicy::Sent::Given) {
+        request.cookiesFromBrowser.clear();
+        request.cookiesFile.clear();
+        return FailureReason::Cookies::None;
+    }
+    // One source at a time: a browser, else a file.
+    if (!request.cookiesFromBrowser.isEmpty())
+        return FailureReason::Cookies::Browser;
+    if (request.cookiesFile.isEmpty())
+        return FailureReason::Cookies::None;
+    request.cookiesFile = PrivateCookies(request.cookiesFile, place(), problem);
+    return FailureReason::Cookies::File;
+}
+
 QString DownloaderGate::PrivateCookies(const QString& file, const QString& place,
                                        QString& problem) {
     // One copy per batch: the downloader writes the cookies it was sent back into its copy, and

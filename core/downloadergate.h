@@ -2,6 +2,7 @@
 
 #include "batchchoices.h"
 #include "cookiepolicy.h"
+#include "failurereason.h"
 #include "programidentity.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DownloaderCheck;
@@ -46,6 +48,11 @@ public:
     // Where the cookies chosen go for a download with these choices.
     CookiePolicy::Sent CookiesFor(const BatchChoices& choices) const;
 
+    // Gives the request the cookies `sent` allows: none unless they are given, a browser's as
+    // they are, a cookies file as its private copy (PrivateCookies) in the folder `place` gives,
+    // asked only then. Returns which went; `problem` says why a file could not be used.
+    FailureReason::Cookies GiveCookies(CookiePolicy::Sent sent, DownloadArguments::Request& request,
+                                       const std::function<QString()>& place, QString& problem);
     // The private copy, in the private folder `place`, of the person's cookies file for the
     // downloader, one per batch; empty, with the reason in `problem`, when the file cannot be
     // used.

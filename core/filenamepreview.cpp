@@ -1,5 +1,7 @@
 #include "filenamepreview.h"
 
+#include "failurereason.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -70,7 +72,8 @@ void FileNamePreview::Heard() {
         return;
     }
     // yt-dlp's own words, without its prefix.
-    QString why = QString::fromUtf8(question.Errors()).trimmed().section(QLatin1Char('\n'), -1);
-    why.remove(QStringLiteral("ERROR: "));
+    FailureReason reason;
+    reason.Feed(QString::fromUtf8(question.Errors()));
+    const QString why = reason.LastError();
     emit Failed(why.isEmpty() ? tr("No name: the downloader gave none.") : why);
 }

@@ -27,7 +27,7 @@ QString Padded(int value) {
 
 QString VideoChoice::Selector(const QString& fallback) const {
     QStringList choices;
-    if (!audioOnly && !withAudio) {
+    if (Joined()) {
         const QString joined = format + QStringLiteral("+ba");
         if (!audioLanguage.isEmpty())
             choices << joined + QStringLiteral("[language^=") + audioLanguage + u']';

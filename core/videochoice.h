@@ -25,6 +25,10 @@ struct VideoChoice {
     bool HasFormat() const { return !format.isEmpty(); }
     bool HasClip() const { return to > from && from >= 0; }
     bool IsEmpty() const { return !HasFormat() && !HasClip(); }
+    // The format chosen is a video's, which makes a video whatever the batch's kind.
+    bool OwnVideo() const { return HasFormat() && !audioOnly; }
+    // ... and one without sound, to which the best sound is joined.
+    bool Joined() const { return OwnVideo() && !withAudio; }
 
     // The format selector: the format (with the best sound of the language joined to a video one),
     // then the format without the language, then `fallback`, so that a format the site no longer

@@ -24,11 +24,16 @@ QString Family(const QString& codec) {
 
 } // namespace
 
+QString VideoFormats::Format::Picture() const {
+    if (resolution.isEmpty() || fps <= 0)
+        return resolution;
+    return QStringLiteral("%1 %2fps").arg(resolution).arg(qRound(fps));
+}
+
 QString VideoFormats::Format::Text() const {
     QStringList parts;
     if (!resolution.isEmpty())
-        parts << (fps > 0 ? QStringLiteral("%1 %2fps").arg(resolution).arg(qRound(fps))
-                          : resolution);
+        parts << Picture();
     QStringList codecs;
     for (const QString& codec : {videoCodec, audioCodec}) {
         if (!codec.isEmpty())

@@ -25,6 +25,8 @@ public:
         bool selectable = true; // its name can go into a selector
 
         bool AudioOnly() const { return videoCodec.isEmpty(); }
+        // "1920x1080 30fps"; empty for audio.
+        QString Picture() const;
         // "1920x1080 30fps, avc1 + mp4a": what a row shows of it, short.
         QString Text() const;
     };

@@ -2,8 +2,6 @@
 
 #include "programquestion.h"
 
-#include <QDir>
-
 namespace {
 
 // -J of a long video with many formats runs to a few megabytes.
@@ -27,10 +25,6 @@ VideoQuestion::VideoQuestion(BatchTools tools, BatchChoices choices, QObject* pa
 
 VideoQuestion::~VideoQuestion() {
     Cancel();
-}
-
-bool VideoQuestion::Asking() const {
-    return m_waiting || (m_question && m_question->Asking());
 }
 
 void VideoQuestion::Ask() {
@@ -57,16 +51,12 @@ void VideoQuestion::Run() {
     DownloadArguments::Request request = m_choices;
     request.jsRuntimes = m_tools.jsRuntimes;
     request.cacheDir = m_tools.cacheFolder;
-    if (m_gate.CookiesFor(m_choices) != CookiePolicy::Sent::Given) {
-        request.cookiesFromBrowser.clear();
-        request.cookiesFile.clear();
-    } else if (request.cookiesFromBrowser.isEmpty() && !request.cookiesFile.isEmpty()) {
-        QString problem;
-        request.cookiesFile = m_gate.PrivateCookies(request.cookiesFile, m_folder.Path(), problem);
-        if (!problem.isEmpty()) {
-            emit Failed(problem);
-            return;
-        }
+    QString problem;
+    m_cookies = m_gate.GiveCookies(
+        m_gate.CookiesFor(m_choices), request, [this] { return m_folder.Path(); }, problem);
+    if (!problem.isEmpty()) {
+        emit Failed(problem);
+        return;
     }
     m_question = new ProgramQuestion(this);
     m_question->SetSearchPath(m_tools.searchPath);
@@ -85,19 +75,24 @@ void VideoQuestion::Heard() {
     VideoFormats formats;
     if (question.Result() == ProgramQuestion::Outcome::Exited && question.ExitCode() == 0 &&
         !question.Cut() && formats.Read(question.Output())) {
-        emit Answered(formats, question.Output());
+        emit Answered(formats);
         return;
     }
     if (question.Result() == ProgramQuestion::Outcome::TimedOut) {
         emit Failed(tr("The downloader did not answer within %1 seconds.").arg(TimeLimitSeconds));
         return;
     }
-    // yt-dlp's own last words, without its prefix.
-    QString why = QString::fromUtf8(question.Errors()).trimmed().section(u'\n', -1);
-    why.remove(QStringLiteral("ERROR: "));
-    if (why.isEmpty())
-        why = question.Result() == ProgramQuestion::Outcome::Exited && question.ExitCode() == 0
-                  ? formats.Error()
-                  : tr("The downloader ended with status %1.").arg(question.ExitCode());
-    emit Failed(why);
+    // yt-dlp's own words, with what to do for a well-known cause, as a download's failure says.
+    FailureReason reason;
+    reason.Feed(QString::fromUtf8(question.Errors()));
+    const QString message = reason.LastError();
+    if (message.isEmpty()) {
+        emit Failed(question.Result() == ProgramQuestion::Outcome::Exited &&
+                            question.ExitCode() == 0
+                        ? formats.Error()
+                        : tr("The downloader ended with status %1.").arg(question.ExitCode()));
+        return;
+    }
+    const QString hint = FailureReason::Hint(message, m_cookies);
+    emit Failed(hint.isEmpty() ? message : message + QStringLiteral(" \u2014 ") + hint);
 }

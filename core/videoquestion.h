@@ -6,7 +6,6 @@
 #include "privatefolder.h"
 #include "videoformats.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -28,11 +27,10 @@ public:
     // Asks about the choices' address; Answered() or Failed() follows.
     void Ask();
     void Cancel();
-    bool Asking() const;
 
 signals:
-    // The video's formats and chapters, and the downloader's whole description of it.
-    void Answered(const VideoFormats& formats, const QByteArray& description);
+    // The video's formats and chapters.
+    void Answered(const VideoFormats& formats);
     void Failed(const QString& why);
 
 private:
@@ -44,5 +42,6 @@ private:
     DownloaderGate m_gate;
     PrivateFolder m_folder; // the private copy of a cookies file
     ProgramQuestion* m_question = nullptr;
-    bool m_waiting = false; // for the gate
+    bool m_waiting = false;                                          // for the gate
+    FailureReason::Cookies m_cookies = FailureReason::Cookies::None; // what the question got
 };

@@ -96,11 +96,7 @@ void FormatDialog::Fill(QTableWidget& table, const QList<VideoFormats::Format>& 
     table.setRowCount(static_cast<int>(formats.size()));
     for (int row = 0; row < formats.size(); ++row) {
         const VideoFormats::Format& format = formats.at(row);
-        const QString resolution =
-            format.fps > 0
-                ? QStringLiteral("%1 %2fps").arg(format.resolution).arg(qRound(format.fps))
-                : format.resolution;
-        const QStringList cells{format.id,         resolution,       format.videoCodec,
+        const QStringList cells{format.id,         format.Picture(), format.videoCodec,
                                 format.audioCodec, format.container, Size(format),
                                 format.language,   format.note};
         for (int column = 0; column < ColumnCount; ++column) {
@@ -148,7 +144,7 @@ VideoChoice FormatDialog::Choice() const {
     choice.withAudio = !format->AudioOnly() && !format->audioCodec.isEmpty();
     choice.audioLanguage.clear();
     choice.container.clear();
-    if (!choice.audioOnly && !choice.withAudio) {
+    if (choice.Joined()) {
         if (!ui->language->isHidden())
             choice.audioLanguage = ui->language->currentData().toString();
         choice.container =

@@ -153,8 +153,7 @@ void LineChoices::ListChanged() {
 void LineChoices::Mark() {
     QList<QTextEdit::ExtraSelection> marks;
     if (!m_videos.isEmpty()) {
-        const QColor tint = m_list.palette().color(QPalette::Highlight);
-        QColor light = tint;
+        QColor light = m_list.palette().color(QPalette::Highlight);
         light.setAlpha(40);
         for (QTextBlock block = m_list.document()->begin(); block.isValid(); block = block.next()) {
             if (!m_videos.contains(block.text()))

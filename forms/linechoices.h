@@ -37,7 +37,6 @@ public:
 
     QAction& FormatAction() { return m_format; }
     QAction& ClipAction() { return m_clip; }
-    QAction& ClearAction() { return m_clear; }
     // The tooltip of a line with a choice.
     static QString Describe(const VideoChoice& video);
 
