@@ -33,7 +33,7 @@ QString Model(const QString& output) {
 
 struct Read {
     QString others;
-    QStringList videos;
+    QStringList videos; // address, then title: an id may hold any character, so no separator
     QStringList lists;
     QString title;
     int unreadable = 0;
@@ -50,7 +50,7 @@ Read Listed(const QString& output, const std::vector<size_t>& cuts) {
     read.others += listing.Feed(output.mid(start));
     read.others += listing.Finish();
     for (const PlaylistListing::Video& video : listing.Videos())
-        read.videos << video.address + u'|' + video.title;
+        read.videos << video.address << video.title;
     for (const PlaylistListing::List& list : listing.TakeLists())
         read.lists << list.address + u'|' + list.id;
     read.title = listing.Title();
@@ -83,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzFail("the lines handed back are those that are not the listing's",
                  {{"output", output}, {"handed back", whole.others}, {"model", Model(output)}});
     QSet<QString> seen;
-    for (const QString& video : whole.videos) {
-        const QString address = video.section(u'|', 0, 0);
+    for (qsizetype i = 0; i < whole.videos.size(); i += 2) {
+        const QString& address = whole.videos.at(i);
         if (!address.startsWith(QLatin1String("http")) || seen.contains(address))
-            FuzzFail("each video is a web address, once", {{"output", output}, {"video", video}});
+            FuzzFail("each video is a web address, once", {{"output", output}, {"video", address}});
         seen.insert(address);
     }
     return 0;
