@@ -147,6 +147,16 @@ QString BatchTexts::CacheCleared() {
     return tr("tried again after clearing the downloader's cache");
 }
 
+QString BatchTexts::ConsoleNowShows(const QString& address) {
+    return tr("\u2014 Now showing %1; the other downloads go on (Downloads > Show downloads has "
+              "each one's whole log) \u2014")
+        .arg(address);
+}
+
+QString BatchTexts::FailedBeside(const QString& address, const QString& reason) {
+    return tr("Failed: %1: %2").arg(address, reason);
+}
+
 QString BatchTexts::ClearingCache() {
     return tr("The site refused the video's data (HTTP Error 403): trying once more with the "
               "downloader's cache cleared.");

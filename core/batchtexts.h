@@ -40,6 +40,10 @@ public:
 
     // When the site pushes back: the row's note, the console's lines, and the summary's.
     static QString CacheCleared();
+    // With several downloads at once: the console turns to the address started now; one that
+    // failed out of its sight.
+    static QString ConsoleNowShows(const QString& address);
+    static QString FailedBeside(const QString& address, const QString& reason);
     static QString ClearingCache();
     static QString LimitWait();
     static QString NetworkWait();

@@ -10,6 +10,13 @@
 
 namespace {
 
+// The person's limit, as a share of it when several downloads run at once: their sum stays in it.
+QString LimitRate(const DownloadArguments::Request& request) {
+    if (request.limitShare <= 1)
+        return QString::number(request.limitMegabytes) + u'M';
+    return QString::number(qint64{request.limitMegabytes} * 1024 / request.limitShare) + u'K';
+}
+
 // Whether the downloader would expand something in the folder's name.
 bool Expandable(const QString& folder) {
     return folder.contains(QLatin1Char('%')) || folder.contains(QLatin1Char('$')) ||
@@ -169,8 +176,7 @@ QStringList DownloadArguments::Build(const Request& request, QDate release) {
             arguments << QStringLiteral("--force-keyframes-at-cuts");
     }
     if (request.limitMegabytes > 0)
-        arguments << QStringLiteral("--limit-rate")
-                  << QString::number(request.limitMegabytes) + u'M';
+        arguments << QStringLiteral("--limit-rate") << LimitRate(request);
     // Subtitles end embedded in the video. --embed-subs alone writes the subtitles and removes
     // them once embedded; automatic ones need --write-auto-subs, which then takes the place of the
     // uploaded ones unless --write-subs asks for those too, and --write-subs keeps the files

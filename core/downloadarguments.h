@@ -55,6 +55,7 @@ public:
         // sponsor, self-promotion and interaction reminder segments.
         SponsorBlock sponsorBlock = SponsorBlock::Off;
         int limitMegabytes = 0; // --limit-rate, in MB/s; 0: no limit
+        int limitShare = 1;     // the downloads at once that share that limit
         // What the person chose for this video alone: a format of its own (-f, joined and merged
         // as the format needs), a part of it (--download-sections).
         VideoChoice video;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The batch's private folder, in the first place where it can be given to the downloader as a
@@ -100,6 +102,11 @@ QStringList DownloadBatch::Actions() const {
     return {BatchTexts::Did(done)};
 }
 
+int DownloadBatch::Active() const {
+    return static_cast<int>(
+        std::count_if(m_runs.begin(), m_runs.end(), [](const auto& slot) { return !slot->ended; }));
+}
+
 void DownloadBatch::Start() {
     if (m_started)
         return;
@@ -111,9 +118,10 @@ void DownloadBatch::Stop() {
     if (!Running() || m_stopRequested)
         return;
     m_stopRequested = true;
-    if (m_run && m_run->Busy()) {
-        m_run->Stop(); // the batch finishes at its RunEnded
-        return;
+    // Every download under way: the batch finishes at the last one's RunEnded.
+    for (const auto& slot : m_runs) {
+        if (!slot->ended && slot->run->Busy())
+            slot->run->Stop();
     }
     m_waiting = false; // a line still on show no longer holds the batch up
     m_pause.stop();    // nor does a pause
@@ -121,10 +129,10 @@ void DownloadBatch::Stop() {
     m_gate.Stop();     // nor a downloader asked for its version
     // An address whose failure the person is asked about is stopped, and offered again.
     if (std::exchange(m_askingSignIn, false))
-        SetState(DownloadState::Stopped, BatchTexts::Stopped());
+        SetState(m_heldStart.entry, DownloadState::Stopped, BatchTexts::Stopped());
     // A playlist waiting for the person's answer is put back whole.
     if (std::exchange(m_asking, false))
-        SetState(DownloadState::Stopped, BatchTexts::Stopped());
+        SetState(m_listing, DownloadState::Stopped, BatchTexts::Stopped());
     ScheduleStep();
 }
 
@@ -144,9 +152,9 @@ void DownloadBatch::DownloadAll(bool all) {
         Expand();
         return;
     }
-    SetState(DownloadState::NotStarted,
+    SetState(m_listing, DownloadState::NotStarted,
              BatchTexts::NotWanted(static_cast<int>(std::exchange(m_listed, {}).size())));
-    m_plan.Advance();
+    PassListing();
     ScheduleStep();
 }
 
@@ -163,13 +171,16 @@ void DownloadBatch::SignIn(const QString& browser) {
     if (!browser.isEmpty()) {
         // With the cookies now chosen: the gate asks the downloader first where it must.
         m_signedInWith = browser;
-        RunAgain();
+        m_again << m_heldStart;
+        ScheduleStep();
         return;
     }
-    DownloadEntry& entry = m_plan.Entry(m_entry);
+    DownloadEntry& entry = m_plan.Entry(m_heldStart.entry);
     entry.command = m_held.command;
-    SetState(DownloadState::Failed, m_held.reason);
-    m_plan.Advance();
+    SetState(m_heldStart.entry, DownloadState::Failed, m_held.reason);
+    if (m_heldStart.listing)
+        PassListing();
+    Tally();
     ScheduleStep();
 }
 
@@ -182,28 +193,7 @@ void DownloadBatch::ScheduleStep() {
     QMetaObject::invokeMethod(this, &DownloadBatch::Step, Qt::QueuedConnection);
 }
 
-void DownloadBatch::Step() {
-    m_stepScheduled = false;
-    m_run.reset(); // the run of the address before: freed before the next is looked at
-    if (m_finished || m_waiting || m_wait.isActive() || m_askingSignIn)
-        return;
-    // A question to the downloader before is answered first: the next step takes the switch.
-    if (m_switch && !m_gate.Asking()) {
-        std::tie(m_downloader, m_searchPath) = *std::exchange(m_switch, std::nullopt);
-        m_gate.SetProgram(m_downloader, m_searchPath);
-    }
-    if (m_stopRequested || m_plan.AtEnd()) {
-        Finish();
-        return;
-    }
-    // The videos of a playlist listed come before the next line.
-    m_plan.Reach();
-    if (!m_plan.LineAccepted()) {
-        m_waiting = true;
-        emit InvalidLine(m_plan.Line());
-        return;
-    }
-    const QString address = m_plan.Entries().at(m_plan.Reached()).address;
+DownloadBatch::Choices DownloadBatch::Current() {
     Choices choices = m_choices();
     choices.mutagen = m_gate.Mutagen();
     // After the site's limit, the rest of the batch goes slower.
@@ -211,8 +201,72 @@ void DownloadBatch::Step() {
         choices.pauseSeconds = qMax(choices.pauseSeconds, AfterLimitPauseSeconds);
         choices.sleepRequests = qMax(choices.sleepRequests, 1);
     }
-    if (!Pause(choices) && m_gate.Knows(choices))
-        DownloadOne(address, choices);
+    return choices;
+}
+
+void DownloadBatch::Step() {
+    m_stepScheduled = false;
+    // The runs that ended are freed before the next is looked at.
+    for (const auto& slot : m_runs) {
+        if (slot->ended && m_console == slot.get())
+            m_console = nullptr;
+    }
+    std::erase_if(m_runs, [](const auto& slot) { return slot->ended; });
+    if (m_finished || m_waiting || m_wait.isActive() || m_askingSignIn || m_asking)
+        return;
+    // A question to the downloader before is answered first: the next step takes the switch.
+    if (m_switch && !m_gate.Asking()) {
+        std::tie(m_downloader, m_searchPath) = *std::exchange(m_switch, std::nullopt);
+        m_gate.SetProgram(m_downloader, m_searchPath);
+    }
+    if (m_stopRequested) {
+        if (m_runs.empty())
+            Finish();
+        return;
+    }
+    if (std::any_of(m_runs.begin(), m_runs.end(), [](const auto& slot) { return slot->alone; }))
+        return;
+    // An address that runs again comes first, without a pause of the person's on top.
+    if (!m_again.isEmpty()) {
+        if (m_again.constFirst().alone && !m_runs.empty())
+            return;
+        const Choices choices = Current();
+        if (m_gate.Knows(choices))
+            DownloadOne(m_again.takeFirst(), choices);
+        return;
+    }
+    // The videos of a playlist being listed come next.
+    if (m_listing >= 0)
+        return;
+    if (m_plan.AtEnd()) {
+        if (m_runs.empty())
+            Finish();
+        return;
+    }
+    const Choices choices = Current();
+    if (static_cast<int>(m_runs.size()) >= qMax(1, choices.atOnce))
+        return;
+    // The videos of a playlist listed come before the next line.
+    m_plan.Reach();
+    if (!m_plan.LineAccepted()) {
+        m_waiting = true;
+        emit InvalidLine(m_plan.Line());
+        return;
+    }
+    if (Pause(choices) || !m_gate.Knows(choices))
+        return;
+    Launch start;
+    start.entry = m_plan.Reached();
+    // A playlist's videos are listed first; a video of one is never a playlist itself.
+    start.listing = !m_plan.FromQueue() &&
+                    PlaylistAddress::ListsVideos(m_plan.Entries().at(start.entry).address);
+    // A listing holds the batch where it is until its videos are in; anything else lets the next
+    // address be reached.
+    if (start.listing)
+        m_listing = start.entry;
+    else
+        m_plan.Advance();
+    DownloadOne(start, choices);
 }
 
 bool DownloadBatch::Pause(const Choices& choices) {
@@ -228,13 +282,10 @@ bool DownloadBatch::Pause(const Choices& choices) {
     return true;
 }
 
-void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) {
-    m_entry = m_plan.Reached();
-    // An address run again keeps its number.
-    const bool again = std::exchange(m_retry, -1) == m_entry;
-    DownloadEntry& entry = m_plan.Entry(m_entry);
-    // A playlist's videos are listed first; a video of one is never a playlist itself.
-    const bool listing = !m_plan.FromQueue() && PlaylistAddress::ListsVideos(address);
+void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
+    DownloadEntry& entry = m_plan.Entry(start.entry);
+    const QString address = entry.address;
+    m_atOnce = qMax(1, choices.atOnce);
     m_cookiesSent = m_gate.CookiesFor(choices);
     if (m_cookiesSent == CookiePolicy::Sent::WithheldOld ||
         m_cookiesSent == CookiePolicy::Sent::WithheldUnknown)
@@ -248,21 +299,30 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
     setup.request.video = entry.Video();
     setup.request.jsRuntimes = m_jsRuntimes;
     setup.request.cacheDir = m_cacheFolder;
-    setup.request.clearCache = std::exchange(m_clearCache, false);
-    setup.listing = listing;
+    setup.request.clearCache = start.clearCache;
+    // The speed limit is the batch's: the runs share it.
+    setup.request.limitShare = m_atOnce;
+    setup.listing = start.listing;
     setup.unusable = m_unusable;
     DownloadArguments::Request& request = setup.request;
     QString problem;
     setup.cookies = m_gate.GiveCookies(
         m_cookiesSent, request, [this] { return ReportFolder(m_reports); }, problem);
     // The downloader reports the title and its files in a file of our own, where it can.
-    const QString reports = listing ? QString() : ReportFolder(m_reports);
+    const QString reports = start.listing ? QString() : ReportFolder(m_reports);
     if (!reports.isEmpty() && DownloadArguments::Reports(setup.release))
         request.reportFile =
-            QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(m_number + 1));
+            QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(++m_reportsMade));
+    auto owned = std::make_unique<Slot>();
+    Slot* slot = owned.get();
+    slot->entry = start.entry;
+    slot->listing = start.listing;
+    slot->alone = start.alone;
+    slot->previous = start.previous;
+    slot->cookies = m_cookiesSent;
     // The run plans its arguments once; the row and the summary say what they left out.
-    m_run = std::make_unique<AddressRun>(std::move(setup));
-    AddressRun* run = m_run.get();
+    slot->run = std::make_unique<AddressRun>(std::move(setup));
+    AddressRun* run = slot->run.get();
     const QList<DownloadArguments::Option>& leftOut = run->Plan().leftOut;
     // Mostly the same texts for every address: shared, rather than a copy of them each.
     entry.choice = Shared(m_choiceText, BatchTexts::Choice(run->Request(), leftOut));
@@ -274,47 +334,73 @@ void DownloadBatch::DownloadOne(const QString& address, const Choices& choices) 
         m_folderText, choices.folder.isEmpty()
                           ? QString()
                           : QDir::toNativeSeparators(QFileInfo(choices.folder).absoluteFilePath()));
-    if (listing)
+    const bool shared = Active() > 0; // the console changes hands
+    m_runs.push_back(std::move(owned));
+    m_console = slot;
+    if (start.listing) {
         emit ListingStarting(address);
-    else
-        emit DownloadStarting(again ? m_number : ++m_number, address);
+    } else {
+        slot->number = start.number > 0 ? start.number : ++m_number;
+        emit DownloadStarting(slot->number, address);
+    }
     if (m_stopRequested || !problem.isEmpty()) {
         // Stopped by a handler of the signal, the address is not started; without a copy of the
         // cookies file, it fails with the reason, and the batch goes on.
-        m_run.reset();
+        slot->ended = true;
         emit DownloadEnded(false);
         if (!problem.isEmpty()) {
-            SetState(DownloadState::Failed, problem);
-            m_plan.Advance();
+            SetState(start.entry, DownloadState::Failed, problem);
+            if (start.listing)
+                PassListing();
         }
+        Tally();
         ScheduleStep();
         return;
     }
-    SetState(DownloadState::Downloading);
+    if (shared)
+        emit Note(BatchTexts::ConsoleNowShows(address));
+    SetState(start.entry, DownloadState::Downloading);
     entry.log = run->OpenLog();
-    connect(run, &AddressRun::Output, this, &DownloadBatch::Output);
-    connect(run, &AddressRun::RunFailed, this, &DownloadBatch::RunFailed);
-    connect(run, &AddressRun::Note, this, &DownloadBatch::Note);
-    connect(run, &AddressRun::Progress, this, [this](int percent) {
-        m_plan.Entry(m_entry).percent = percent;
-        emit Progress(percent);
-        emit EntryChanged(m_entry);
+    // The console shows the address started last; every run keeps its whole log.
+    connect(run, &AddressRun::Output, this, [this, slot](const QString& text) {
+        if (m_console == slot)
+            emit Output(text);
     });
-    connect(run, &AddressRun::Title, this, [this](const QString& title) {
-        m_plan.Entry(m_entry).title = title;
-        emit EntryChanged(m_entry);
+    connect(run, &AddressRun::RunFailed, this, [this, slot](const QString& line) {
+        if (m_console == slot)
+            emit RunFailed(line);
     });
-    connect(run, &AddressRun::Ended, this, &DownloadBatch::RunEnded);
+    connect(run, &AddressRun::Note, this, [this, slot](const QString& line) {
+        if (m_console == slot)
+            emit Note(line);
+    });
+    connect(run, &AddressRun::Progress, this, [this, slot](int percent) {
+        m_plan.Entry(slot->entry).percent = percent;
+        if (m_atOnce > 1)
+            Tally();
+        else
+            emit Progress(percent);
+        emit EntryChanged(slot->entry);
+    });
+    connect(run, &AddressRun::Title, this, [this, slot](const QString& title) {
+        m_plan.Entry(slot->entry).title = title;
+        emit EntryChanged(slot->entry);
+    });
+    connect(run, &AddressRun::Ended, this, [this, slot] { RunEnded(*slot); });
     run->Start();
+    Tally();
+    // The next address may start beside it.
+    ScheduleStep();
 }
 
-void DownloadBatch::RunEnded() {
-    const AddressRun::Result& result = m_run->Outcome();
+void DownloadBatch::RunEnded(Slot& slot) {
+    slot.ended = true;
+    const AddressRun::Result& result = slot.run->Outcome();
     if (result.interrupted)
         m_stopRequested = true; // stopped by the person, or the application is quitting
-    DownloadEntry& entry = m_plan.Entry(m_entry);
+    DownloadEntry& entry = m_plan.Entry(slot.entry);
     entry.command = result.command;
-    if (std::exchange(m_previousTried, false)) {
+    if (slot.previous) {
         if (result.state == DownloadState::Downloaded) {
             // The new yt-dlp broke what the one before did: that one runs the rest.
             m_previousLanded = true;
@@ -326,10 +412,12 @@ void DownloadBatch::RunEnded() {
     }
     if (result.state != DownloadState::Failed && m_networkWaitedSeconds > 0)
         m_networkBack = true;
-    if (ActOn(result))
+    if (ActOn(slot, result)) {
+        Tally();
         return;
-    if (m_run->Listing()) {
-        VideosListed(result);
+    }
+    if (slot.listing) {
+        VideosListed(slot, result);
         return;
     }
     entry.files = result.files;
@@ -341,17 +429,20 @@ void DownloadBatch::RunEnded() {
         m_plan.CountDownloaded();
     else if (result.state == DownloadState::AlreadyThere)
         m_plan.CountAlreadyThere();
-    SetState(result.state, result.reason);
-    m_plan.Advance();
+    SetState(slot.entry, result.state, result.reason);
+    // The console shows another address: this one's failure is not left unsaid.
+    if (result.state == DownloadState::Failed && m_console != &slot)
+        emit Note(BatchTexts::FailedBeside(entry.address, result.reason));
+    Tally();
     ScheduleStep();
 }
 
-bool DownloadBatch::ActOn(const AddressRun::Result& result) {
+bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
     using Cause = FailureReason::Cause;
     if (result.state != DownloadState::Failed || m_stopRequested)
         return false;
-    DownloadEntry& entry = m_plan.Entry(m_entry);
-    QList<Cause>& acted = m_acted[m_entry];
+    DownloadEntry& entry = m_plan.Entry(slot.entry);
+    QList<Cause>& acted = m_acted[slot.entry];
     const auto once = [&acted, &result] {
         if (acted.contains(result.cause))
             return false;
@@ -360,49 +451,59 @@ bool DownloadBatch::ActOn(const AddressRun::Result& result) {
     };
     switch (result.cause) {
     case Cause::MediaForbidden:
-        // Stale player data, most often: yt-dlp's maintainers advise clearing its cache first.
-        if (m_cacheFolder.isEmpty() || m_run->Listing() || !once())
+        // Stale player data, most often: yt-dlp's maintainers advise clearing its cache first,
+        // which runs alone, so that no other download is using the cache meanwhile.
+        if (m_cacheFolder.isEmpty() || slot.listing || !once())
             return false;
         ++m_cacheClears;
-        m_clearCache = true;
         entry.note = BatchTexts::CacheCleared();
         emit DownloadEnded(false);
         emit Note(BatchTexts::ClearingCache());
-        RunAgain();
+        RunAgain(slot, 0, {}, true, true);
         return true;
     case Cause::SignIn:
-        if (m_cookiesSent != CookiePolicy::Sent::NotChosen || m_signInAsked)
+        if (slot.cookies != CookiePolicy::Sent::NotChosen || m_signInAsked)
             return false;
         m_signInAsked = true;
         m_askingSignIn = true;
         m_held = result;
+        m_heldStart = Launch{slot.entry, slot.number, slot.listing};
         emit DownloadEnded(false);
-        SetState(DownloadState::Waiting);
+        SetState(slot.entry, DownloadState::Waiting);
         emit SignInWanted(entry.address);
         return true;
     case Cause::RateLimited: {
         if (!once())
             return false;
+        emit DownloadEnded(false);
+        m_afterLimit = true;
+        // Another download limited meanwhile waits out the same wait.
+        if (m_wait.isActive()) {
+            RunAgain(slot);
+            return true;
+        }
         const int seconds =
             qMin(LimitWaitSeconds << qMin(m_limitWaits, 8), LongestLimitWaitSeconds);
         ++m_limitWaits;
         m_limitWaitedSeconds += seconds;
         m_waitedFor = &m_limitWaitedSeconds;
-        m_afterLimit = true;
-        emit DownloadEnded(false);
-        RunAgain(seconds, BatchTexts::LimitWait());
+        RunAgain(slot, seconds, BatchTexts::LimitWait());
         return true;
     }
     case Cause::NetworkDown:
         emit DownloadEnded(false);
         if (m_networkBack || m_networkWaitedSeconds >= NetworkWaitSeconds) {
-            SetState(DownloadState::Failed, result.reason);
-            Halt(BatchTexts::NetworkGone(NetworkWaitSeconds / 60));
+            SetState(slot.entry, DownloadState::Failed, result.reason);
+            Halt(slot, BatchTexts::NetworkGone(NetworkWaitSeconds / 60));
+            return true;
+        }
+        if (m_wait.isActive()) {
+            RunAgain(slot);
             return true;
         }
         m_networkWaitedSeconds += NetworkRetrySeconds;
         m_waitedFor = &m_networkWaitedSeconds;
-        RunAgain(NetworkRetrySeconds, BatchTexts::NetworkWait());
+        RunAgain(slot, NetworkRetrySeconds, BatchTexts::NetworkWait());
         return true;
     case Cause::NoSpace:
     case Cause::NotWritable: {
@@ -411,8 +512,8 @@ bool DownloadBatch::ActOn(const AddressRun::Result& result) {
         if (why.isEmpty())
             return false;
         emit DownloadEnded(false);
-        SetState(DownloadState::Failed, result.reason);
-        Halt(why);
+        SetState(slot.entry, DownloadState::Failed, result.reason);
+        Halt(slot, why);
         return true;
     }
     case Cause::ExtractorBroken:
@@ -420,10 +521,11 @@ bool DownloadBatch::ActOn(const AddressRun::Result& result) {
             return false;
         emit DownloadEnded(false);
         emit Note(BatchTexts::PreviousTrying(m_currentVersion, m_previousVersion));
+        // Alone: the downloaders swap for it, and back unless it lands.
         std::swap(m_downloader, m_previous);
         m_gate.SetProgram(m_downloader, m_searchPath);
-        m_previousTried = true;
-        RunAgain();
+        RunAgain(slot, 0, {}, true);
+        m_again.last().previous = true;
         return true;
     case Cause::Other:
         break;
@@ -431,10 +533,16 @@ bool DownloadBatch::ActOn(const AddressRun::Result& result) {
     return false;
 }
 
-void DownloadBatch::RunAgain(int waitSeconds, const QString& why) {
-    m_retry = m_entry;
-    m_pausedBefore = m_entry; // no pause of the person's on top
-    SetState(DownloadState::Waiting);
+void DownloadBatch::RunAgain(const Slot& slot, int waitSeconds, const QString& why, bool alone,
+                             bool clearCache) {
+    Launch start;
+    start.entry = slot.entry;
+    start.number = slot.number;
+    start.listing = slot.listing;
+    start.alone = alone;
+    start.clearCache = clearCache;
+    m_again << start;
+    SetState(slot.entry, DownloadState::Waiting);
     if (waitSeconds <= 0) {
         ScheduleStep();
         return;
@@ -451,21 +559,23 @@ void DownloadBatch::EndWait() {
     m_wait.stop();
 }
 
-void DownloadBatch::Halt(const QString& why) {
+void DownloadBatch::Halt(const Slot& slot, const QString& why) {
     m_halted = why;
-    emit Halting(why, m_plan.Entry(m_entry).address);
-    m_stopRequested = true; // the addresses after it are not started
-    m_plan.Advance();
+    emit Halting(why, m_plan.Entry(slot.entry).address);
+    // The addresses after it are not started; those under way end as they do.
+    m_stopRequested = true;
+    if (slot.listing)
+        PassListing();
     ScheduleStep();
 }
 
-void DownloadBatch::VideosListed(const AddressRun::Result& result) {
+void DownloadBatch::VideosListed(const Slot& slot, const AddressRun::Result& result) {
     const bool listed = result.state == DownloadState::Listed;
     emit DownloadEnded(listed);
     if (listed && !m_stopRequested) {
-        DownloadEntry& playlist = m_plan.Entry(m_entry);
+        DownloadEntry& playlist = m_plan.Entry(slot.entry);
         playlist.title = result.title.isEmpty() ? playlist.address : result.title;
-        emit EntryChanged(m_entry);
+        emit EntryChanged(slot.entry);
         m_listed = result.videos;
         if (m_listed.size() > LargePlaylist) {
             m_asking = true;
@@ -476,40 +586,70 @@ void DownloadBatch::VideosListed(const AddressRun::Result& result) {
         return;
     }
     if (m_stopRequested)
-        SetState(DownloadState::Stopped, BatchTexts::Stopped());
+        SetState(slot.entry, DownloadState::Stopped, BatchTexts::Stopped());
     else
-        SetState(DownloadState::Failed, result.reason);
-    m_plan.Advance();
+        SetState(slot.entry, DownloadState::Failed, result.reason);
+    PassListing();
+    Tally();
     ScheduleStep();
 }
 
 void DownloadBatch::Expand() {
     const QList<PlaylistListing::Video> videos = std::exchange(m_listed, {});
     const int count = static_cast<int>(videos.size());
-    const int first = m_plan.Expand(m_entry, videos);
+    const int playlist = std::exchange(m_listing, -1);
+    // Runs under way are of earlier entries, which do not move.
+    const int first = m_plan.Expand(playlist, videos);
     emit EntriesInserted(first, count);
-    m_plan.Entry(m_entry).videos = count;
-    SetState(DownloadState::Listed);
-    emit Listed(m_plan.Entries().at(m_entry).title, count);
+    m_plan.Entry(playlist).videos = count;
+    SetState(playlist, DownloadState::Listed);
+    emit Listed(m_plan.Entries().at(playlist).title, count);
+    Tally();
     ScheduleStep();
 }
 
-void DownloadBatch::SetState(DownloadState state, const QString& reason) {
-    DownloadEntry& entry = m_plan.Entry(m_entry);
-    entry.state = state;
-    entry.reason = reason;
-    emit EntryChanged(m_entry);
+void DownloadBatch::PassListing() {
+    if (std::exchange(m_listing, -1) >= 0)
+        m_plan.Advance();
+}
+
+void DownloadBatch::SetState(int entry, DownloadState state, const QString& reason) {
+    DownloadEntry& changed = m_plan.Entry(entry);
+    const auto ended = [](DownloadState s) {
+        return s == DownloadState::Downloaded || s == DownloadState::AlreadyThere ||
+               s == DownloadState::Failed || s == DownloadState::Stopped ||
+               s == DownloadState::NotStarted;
+    };
+    if (ended(state) && !ended(changed.state))
+        ++m_done;
+    changed.state = state;
+    changed.reason = reason;
+    emit EntryChanged(entry);
+}
+
+void DownloadBatch::Tally() {
+    if (m_atOnce <= 1 || m_finished)
+        return;
+    const int total = m_plan.Total();
+    qint64 percents = qint64{m_done} * 100;
+    for (const auto& slot : m_runs) {
+        if (!slot->ended && !slot->listing)
+            percents += m_plan.Entries().at(slot->entry).percent;
+    }
+    emit Tallied(Active(), m_done);
+    if (total > 0)
+        emit Progress(static_cast<int>(qMin<qint64>(100, percents / total)));
 }
 
 void DownloadBatch::Finish() {
     // Addresses never reached after a stop (lines, and videos of a playlist) are listed too, so
     // that the summary accounts for every valid address of the batch.
-    for (m_entry = 0; m_entry < m_plan.Entries().size(); ++m_entry) {
-        if (m_plan.Entries().at(m_entry).state == DownloadState::Waiting)
-            SetState(DownloadState::NotStarted, BatchTexts::NotStarted());
+    for (int entry = 0; entry < m_plan.Entries().size(); ++entry) {
+        if (m_plan.Entries().at(entry).state == DownloadState::Waiting)
+            SetState(entry, DownloadState::NotStarted, BatchTexts::NotStarted());
     }
     m_plan.ClearQueue();
-    m_entry = -1;
+    m_again.clear();
     m_finished = true;
     m_wait.stop();
     // The copies of the person's cookies last no longer than the batch.

@@ -18,18 +18,20 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class DownloaderCheck;
 
 // One press of "Start Download": walks the address lines as the list held them then (BatchPlan),
-// one after another, checks each, runs the downloader for every valid address (AddressRun) with
-// the choices current when the batch reaches it, once the downloader is known well enough for
-// them (DownloaderGate), and accounts for each address: whether it was downloaded, failed and
-// why, was stopped or not started, or was no address at all; its title, files and whole output.
-// A YouTube playlist or channel (PlaylistAddress) is listed first, and each of its videos becomes
-// an address of its own, right after it, downloaded, accounted and put back on its own. It needs
-// no widget; the windows show what it reports. Nothing of it sits on the stack while a download
-// runs, so a dialog opened meanwhile never pauses it.
+// one after another (or a few at once, as the person chose: they start in order), checks each, runs
+// the downloader for every valid address (AddressRun) with the choices current when the batch
+// reaches it, once the downloader is known well enough for them (DownloaderGate), and accounts for
+// each address: whether it was downloaded, failed and why, was stopped or not started, or was no
+// address at all; its title, files and whole output. A YouTube playlist or channel
+// (PlaylistAddress) is listed first, and each of its videos becomes an address of its own, right
+// after it, downloaded, accounted and put back on its own. It needs no widget; the windows show
+// what it reports. Nothing of it sits on the stack while a download runs, so a dialog opened
+// meanwhile never pauses it.
 class DownloadBatch : public QObject {
     Q_OBJECT
 public:
@@ -74,7 +76,7 @@ public:
     void SetPreviousDownloader(const QString& program, const QString& version,
                                const QString& current);
 
-    // Where the cookies chosen went for the download under way (or the last one).
+    // Where the cookies chosen went for the download started last.
     CookiePolicy::Sent Cookies() const { return m_cookiesSent; }
 
     // The number of valid addresses; a playlist listed counts as its videos.
@@ -82,6 +84,10 @@ public:
     int Downloaded() const { return m_plan.Downloaded(); }
     // Whose file was there already, and was not downloaded again: no failure.
     int AlreadyThere() const { return m_plan.AlreadyThere(); }
+    // Valid addresses that came to an end, whichever way.
+    int Done() const { return m_done; }
+    // Downloads (and listings) under way now: more than one with Options > Downloads at once.
+    int Active() const;
     bool Stopped() const { return m_stopRequested; }
     bool Running() const { return m_started && !m_finished; }
     const QList<DownloadEntry>& Entries() const { return m_plan.Entries(); }
@@ -101,8 +107,8 @@ public:
     QString Halted() const { return m_halted; }
 
     void Start();
-    // Starts no further address; a download under way is stopped with its process group, and the
-    // batch finishes once that is gone.
+    // Starts no further address; every download under way is stopped with its process group, and
+    // the batch finishes once they are gone.
     void Stop();
     // Goes on after InvalidLine, once the person has seen it.
     void Continue();
@@ -116,9 +122,11 @@ public:
     void SignIn(const QString& browser);
 
 signals:
-    // The downloader's output that may be shown, piece by piece, as it is read.
+    // The downloader's output that may be shown, piece by piece, as it is read: of the address
+    // started last, when several run at once (each keeps its whole log).
     void Output(const QString& text);
-    // A run failed (not one that was stopped): the console's line for it (ErrorLine).
+    // A run failed (not one that was stopped): the console's line for it (ErrorLine); of the
+    // address started last, as Output.
     void RunFailed(const QString& line);
     // A line of the batch's own for the console.
     void Note(const QString& line);
@@ -135,8 +143,10 @@ signals:
     // The download of the valid address `number` of Total() starts.
     void DownloadStarting(int number, const QString& address);
     void DownloadEnded(bool success);
-    // The percentage of the download under way.
+    // The percentage of the download under way; with several at once, of the whole batch.
     void Progress(int percent);
+    // With several at once: how many run now, and how many of Total() are done.
+    void Tallied(int running, int done);
     // The batch asks the downloader which version it is before it gives it cookies.
     void AskingDownloader();
     // It has answered, or not in time: the check says which.
@@ -157,27 +167,55 @@ signals:
     void Finished();
 
 private:
+    // A download (or a playlist's listing) under way, or ended and freed at the next step.
+    struct Slot {
+        std::unique_ptr<AddressRun> run;
+        int entry = -1;
+        int number = 0; // as DownloadStarting gave it; none for a listing
+        bool listing = false;
+        bool alone = false;    // no other starts while it runs
+        bool previous = false; // it runs Quorvane's previous yt-dlp
+        CookiePolicy::Sent cookies = CookiePolicy::Sent::NotChosen;
+        bool ended = false;
+    };
+    // What starts: the address reached, or one that runs again.
+    struct Launch {
+        int entry = -1;
+        int number = 0; // an address run again keeps its number
+        bool listing = false;
+        bool alone = false; // only once nothing else runs, and nothing else until it ends
+        bool previous = false;
+        bool clearCache = false;
+    };
+
     void Step();
     void ScheduleStep();
+    // The choices of the moment for the next start.
+    Choices Current();
     // Whether the batch waits before the address it has reached.
     bool Pause(const Choices& choices);
-    void DownloadOne(const QString& address, const Choices& choices);
-    void RunEnded();
+    void DownloadOne(const Launch& start, const Choices& choices);
+    void RunEnded(Slot& slot);
     // Whether the batch acts on how the run failed (runs it again, waits, asks, or stops) rather
     // than going on; each cause acts once per address.
-    bool ActOn(const AddressRun::Result& result);
-    // The address reached runs again, now or after a wait.
-    void RunAgain(int waitSeconds = 0, const QString& why = {});
+    bool ActOn(Slot& slot, const AddressRun::Result& result);
+    // The address runs again, now or after a wait (one under way already holds it).
+    void RunAgain(const Slot& slot, int waitSeconds = 0, const QString& why = {},
+                  bool alone = false, bool clearCache = false);
     // Ends a wait under way before its time.
     void EndWait();
-    void Halt(const QString& why);
+    void Halt(const Slot& slot, const QString& why);
     // How long a wait for the site or the network lasts (the tests' hook makes it short).
     static int WaitMs(int seconds);
     // A listing's videos follow the playlist, once the person has said so when they are many.
-    void VideosListed(const AddressRun::Result& result);
+    void VideosListed(const Slot& slot, const AddressRun::Result& result);
     // Puts the videos listed after the playlist and goes on with the first.
     void Expand();
-    void SetState(DownloadState state, const QString& reason = {});
+    // The playlist being listed is done with: the batch goes on past it.
+    void PassListing();
+    void SetState(int entry, DownloadState state, const QString& reason = {});
+    // With several at once: the title's counts and the whole batch's progress.
+    void Tally();
     void Finish();
 
     BatchPlan m_plan;
@@ -193,19 +231,22 @@ private:
     QString m_previousVersion;
     QString m_currentVersion;
     DownloaderGate m_gate;
-    std::unique_ptr<AddressRun> m_run; // of the address under way, or the one before
-    PrivateFolder m_reports; // the downloader's reports and the cookie copy, for the batch
+    std::vector<std::unique_ptr<Slot>> m_runs;
+    const Slot* m_console = nullptr; // the run started last, whose lines the console shows
+    QList<Launch> m_again;           // addresses that run again, before the next one
+    int m_atOnce = 1;                // as the person chose at the last start
+    int m_done = 0;                  // valid addresses that came to an end
+    int m_reportsMade = 0;           // a report file of its own for each run
+    PrivateFolder m_reports;         // the downloader's reports and the cookie copy, for the batch
     CookiePolicy::Sent m_cookiesSent = CookiePolicy::Sent::NotChosen;
     CookiePolicy::Sent m_cookiesWithheld = CookiePolicy::Sent::NotChosen; // the last time, if ever
     QList<DownloadArguments::Option> m_leftOut; // in this batch, each once
-    QList<PlaylistListing::Video> m_listed;     // of the playlist waiting for DownloadAll()
+    int m_listing = -1; // the playlist entry being listed, or waiting for DownloadAll()
+    QList<PlaylistListing::Video> m_listed; // of the playlist waiting for DownloadAll()
     QString m_choiceText; // the last address's, shared with the next that has the same
     QString m_folderText;
-    int m_entry = -1; // of the download under way
     // What the batch did when the site pushed back.
     QHash<int, QList<FailureReason::Cause>> m_acted; // by entry: each cause once
-    int m_retry = -1;                                // the entry that runs again, counted once
-    bool m_clearCache = false;                       // for the run again
     QTimer m_wait;                                   // for the site or the network
     int m_waitSeconds = 0;                           // of the wait under way
     qint64* m_waitedFor = nullptr;                   // the count it adds to
@@ -219,8 +260,8 @@ private:
     bool m_askingSignIn = false;
     QString m_signedInWith;        // the browser chosen when the site asked
     AddressRun::Result m_held;     // the failure held while the person is asked
-    bool m_previousTried = false;  // the address under way runs the previous yt-dlp
-    bool m_previousLanded = false; // it ran the rest of the batch
+    Launch m_heldStart;            // and how its address runs again
+    bool m_previousLanded = false; // the previous yt-dlp ran the rest of the batch
     QString m_halted;
     QTimer m_pause;          // between addresses, when the person set a pause
     int m_pausedBefore = -1; // the entry the last pause was for

@@ -25,6 +25,8 @@ const QString SubtitlesKey = QStringLiteral("remember/subtitles");
 const QString AutomaticSubtitlesKey = QStringLiteral("remember/automatic-subtitles");
 const QString TagsKey = QStringLiteral("remember/tags");
 const QString LimitKey = QStringLiteral("remember/limit-rate");
+const QString AtOnceKey = QStringLiteral("remember/downloads-at-once");
+const QString SkipDownloadedKey = QStringLiteral("remember/skip-downloaded");
 const QString UserConfigKey = QStringLiteral("remember/user-config");
 const QString SponsorBlockKey = QStringLiteral("remember/sponsorblock");
 const QString FileNamesKey = QStringLiteral("remember/file-names");
@@ -145,6 +147,11 @@ std::optional<RememberedChoices::Values> RememberedChoices::Load() {
     if (std::find(BatchChoices::SpeedLimits.begin(), BatchChoices::SpeedLimits.end(), limit) !=
         BatchChoices::SpeedLimits.end())
         values.limitMegabytes = limit;
+    const int atOnce = Text(settings, AtOnceKey).toInt();
+    if (std::find(BatchChoices::AtOnce.begin(), BatchChoices::AtOnce.end(), atOnce) !=
+        BatchChoices::AtOnce.end())
+        values.atOnce = atOnce;
+    values.skipDownloaded = Flag(settings, SkipDownloadedKey);
     values.userConfig = Flag(settings, UserConfigKey);
     values.sponsorBlock = ValueOf(SponsorBlocks, Text(settings, SponsorBlockKey));
     // A pattern that names a file elsewhere is not taken back, whoever wrote it there.
@@ -172,6 +179,8 @@ void RememberedChoices::Save(const Values& values) {
     settings.setValue(TagsKey, FlagText(values.tags));
     settings.setValue(UserConfigKey, FlagText(values.userConfig));
     settings.setValue(LimitKey, QString::number(values.limitMegabytes));
+    settings.setValue(AtOnceKey, QString::number(values.atOnce));
+    settings.setValue(SkipDownloadedKey, FlagText(values.skipDownloaded));
     settings.setValue(SponsorBlockKey, NameOf(SponsorBlocks, values.sponsorBlock));
     settings.setValue(FileNamesKey, NameOf(FileNames, values.fileNames));
     settings.setValue(CustomPatternKey, values.customPattern);

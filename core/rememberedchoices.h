@@ -27,9 +27,11 @@ public:
         bool copiedAddresses = false; // addresses copied elsewhere are added to the list
         QString subtitles;            // one of SubtitleChoice's keys; empty: none
         bool automaticSubtitles = false;
-        bool tags = false;       // title, artist and cover in the file
-        int limitMegabytes = 0;  // one of BatchChoices::SpeedLimits
-        bool userConfig = false; // yt-dlp reads the person's own configuration files
+        bool tags = false;           // title, artist and cover in the file
+        int limitMegabytes = 0;      // one of BatchChoices::SpeedLimits
+        int atOnce = 1;              // one of BatchChoices::AtOnce
+        bool skipDownloaded = false; // videos in the archive of their kind are skipped
+        bool userConfig = false;     // yt-dlp reads the person's own configuration files
         DownloadArguments::SponsorBlock sponsorBlock = DownloadArguments::SponsorBlock::Off;
         FileNamePattern::Kind fileNames = FileNamePattern::Kind::TitleId;
         QString customPattern; // one FileNamePattern takes; empty: none

@@ -63,9 +63,19 @@ void BatchView::Hear(DownloadBatch& batch) {
             [this, heard](int number, const QString&) { DownloadStarting(*heard, number); });
     connect(heard, &DownloadBatch::Progress, this,
             [this](int percent) { m_parts.progress.Show(percent); });
-    connect(heard, &DownloadBatch::DownloadEnded, this, [this](bool success) {
+    connect(heard, &DownloadBatch::DownloadEnded, this, [this, heard](bool success) {
+        // With several at once, the bar is the whole batch's while any runs.
+        if (heard->Active() > 0)
+            return;
         m_parts.busy.Stop();
         m_parts.progress.Finish(success);
+    });
+    connect(heard, &DownloadBatch::Tallied, this, [this, heard](int running, int done) {
+        m_parts.window.setWindowTitle(
+            Texts::tr("%1 \u2014 %n running, %2 of %3 done", nullptr, running)
+                .arg(WindowName())
+                .arg(done)
+                .arg(heard->Total()));
     });
     connect(heard, &DownloadBatch::Pausing, this, &BatchView::Pausing);
     connect(heard, &DownloadBatch::Waiting, this,
@@ -213,6 +223,7 @@ void BatchView::AskSignIn(DownloadBatch& batch) {
 
 void BatchView::DownloadStarting(DownloadBatch& batch, int number) {
     EndWait();
+    const bool beside = batch.Active() > 1; // others run on: the bar stays the batch's
     m_parts.window.setWindowTitle(
         Texts::tr("%1 \u2014 %2 of %3").arg(WindowName()).arg(number).arg(batch.Total()));
     ConsoleWriter& console = m_parts.console;
@@ -226,7 +237,8 @@ void BatchView::DownloadStarting(DownloadBatch& batch, int number) {
     const QString cookies = m_parts.options.CookiesLine(batch.Cookies());
     if (!cookies.isEmpty())
         console.AppendLine(cookies);
-    m_parts.progress.Start();
+    if (!beside)
+        m_parts.progress.Start();
     m_parts.busy.Start();
 }
 

@@ -17,8 +17,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the main window shows of a batch while it runs: the title ("Quorvane — 2 of 5", waiting,
-// listing, asking the downloader), the console's lines of each address, the progress bar and the
+// What the main window shows of a batch while it runs: the title ("Quorvane — 2 of 5", or
+// "2 running, 5 of 20 done" with several at once; waiting, listing, asking the downloader), the
+// console's lines of each address (the one started last), the progress bar and the
 // busy cursor, the questions the batch waits for (a line that is no address, a large playlist,
 // the site's wish to have the person signed in), opened rather than run, so that nothing waits
 // under them, and a wait for the site or the network in the strip below the console, with the time

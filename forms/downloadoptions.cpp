@@ -55,6 +55,8 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_window(window)
     , m_pauseGroup(new QActionGroup(&menus.pause))
     , m_limitGroup(new QActionGroup(&menus.limit))
+    , m_atOnceGroup(new QActionGroup(&menus.atOnce))
+    , m_skipDownloaded(menus.skipDownloaded)
     , m_subtitlesMenu(menus.subtitles)
     , m_tags(menus.tags)
     , m_otherSites(menus.otherSites)
@@ -88,11 +90,29 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
         m_limit = action->data().toInt();
         emit Changed();
     });
+    for (const int count : BatchChoices::AtOnce) {
+        QAction* action = menus.atOnce.addAction(QStringLiteral("&%1").arg(count));
+        action->setCheckable(true);
+        action->setChecked(count == m_atOnce);
+        action->setData(count);
+        m_atOnceGroup->addAction(action);
+    }
+    menus.atOnce.menuAction()->setToolTip(
+        tr("How many downloads run at the same time. More than 2 at once makes YouTube's limits "
+           "likelier; a speed limit is shared among them."));
+    connect(m_atOnceGroup, &QActionGroup::triggered, this, [this](QAction* action) {
+        m_atOnce = action->data().toInt();
+        emit Changed();
+    });
+    m_skipDownloaded.setToolTip(
+        tr("Videos downloaded before with this option on are not downloaded again (one record "
+           "for Video, one for Audio; not for clips or a format chosen for one video)"));
     m_userConfig.setToolTip(
         tr("yt-dlp then reads your own configuration file (~/.config/yt-dlp/config and the "
            "others), whose options can change the format, the file names or how a download ends, "
            "and make downloads fail"));
-    for (QAction* action : {&m_tags, &m_otherSites, &m_copiedAddresses, &m_userConfig}) {
+    for (QAction* action :
+         {&m_skipDownloaded, &m_tags, &m_otherSites, &m_copiedAddresses, &m_userConfig}) {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, &DownloadOptions::Changed);
     }
@@ -258,6 +278,10 @@ bool DownloadOptions::AutomaticSubtitles() const {
     return m_automaticSubtitles && SubtitleChoice::Single(m_subtitles);
 }
 
+bool DownloadOptions::SkipDownloaded() const {
+    return m_skipDownloaded.isChecked();
+}
+
 bool DownloadOptions::Tags() const {
     return m_tags.isChecked();
 }
@@ -281,6 +305,8 @@ void DownloadOptions::Apply(BatchChoices& choices) const {
     // With a pause between downloads, the requests of one download are spaced too.
     choices.sleepRequests = m_pause > 0 ? 1 : 0;
     choices.limitMegabytes = m_limit;
+    choices.atOnce = m_atOnce;
+    choices.skipDownloaded = SkipDownloaded();
     choices.subtitles = SubtitleChoice::Languages(m_subtitles, QLocale().name());
     choices.automaticSubtitles = AutomaticSubtitles();
     choices.tags = Tags();
@@ -306,6 +332,8 @@ QList<QPair<QString, QString>> DownloadOptions::ReportLines() const {
                        m_limit == 0 ? QStringLiteral("none")
                                     : QStringLiteral("%1 MB/s").arg(m_limit));
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    lines << qMakePair(QStringLiteral("Downloads at once"), QString::number(m_atOnce));
+    lines << qMakePair(QStringLiteral("Skip videos already downloaded"), onOff(SkipDownloaded()));
     QString subtitles = QStringLiteral("none");
     if (!m_subtitles.isEmpty()) {
         subtitles = SubtitleChoice::Languages(m_subtitles, QLocale().name());
@@ -337,6 +365,10 @@ void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_limit = kept.limitMegabytes;
     for (QAction* action : m_limitGroup->actions())
         action->setChecked(action->data().toInt() == m_limit);
+    m_atOnce = kept.atOnce;
+    for (QAction* action : m_atOnceGroup->actions())
+        action->setChecked(action->data().toInt() == m_atOnce);
+    m_skipDownloaded.setChecked(kept.skipDownloaded);
     m_subtitles = kept.subtitles;
     m_automaticSubtitles = kept.automaticSubtitles;
     m_tags.setChecked(kept.tags);

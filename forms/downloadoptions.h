@@ -21,13 +21,14 @@ class QMenu;
 class QWidget;
 
 // The Options menu's choices for the downloads: "Cookies from", "Pause between downloads", "Limit
-// download speed" and "Subtitles" (one choice each, shown as a checked item), and the switches
-// "Title, artist and cover in the file", "SponsorBlock" (a choice), "Other sites too", "Add copied
-// addresses" and "Use my yt-dlp configuration file"; all off at first. Cookies are offered only to
-// a downloader that sends them to their own site alone (yt-dlp 2023.07.06 and later); with an older
-// one the menu says why they are not, and while the downloader has not told its version it says so
-// (the batch asks it before giving it any). A cookies.txt file is checked when it is chosen; the
-// batch checks it again and hands the downloader a copy.
+// download speed", "Downloads at once" and "Subtitles" (one choice each, shown as a checked item),
+// and the switches "Skip videos already downloaded", "Title, artist and cover in the file",
+// "SponsorBlock" (a choice), "Other sites too", "Add copied addresses" and "Use my yt-dlp
+// configuration file"; all off at first. Cookies are offered only to a downloader that sends them
+// to their own site alone (yt-dlp 2023.07.06 and later); with an older one the menu says why they
+// are not, and while the downloader has not told its version it says so (the batch asks it before
+// giving it any). A cookies.txt file is checked when it is chosen; the batch checks it again and
+// hands the downloader a copy.
 class DownloadOptions : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +43,8 @@ public:
         QAction& userConfig;
         QMenu& sponsorBlock;
         QMenu& fileNames;
+        QMenu& atOnce;
+        QAction& skipDownloaded;
     };
     DownloadOptions(const Menus& menus, QWidget& window);
 
@@ -49,6 +52,9 @@ public:
     QString CookiesFile() const { return m_file; }
     int PauseSeconds() const { return m_pause; }
     int LimitMegabytes() const { return m_limit; }
+    int AtOnce() const { return m_atOnce; }
+    // Whether videos downloaded before (the archive of their kind) are skipped.
+    bool SkipDownloaded() const;
     // A SubtitleChoice key; empty: none.
     QString Subtitles() const { return m_subtitles; }
     // Only with a single language.
@@ -105,6 +111,8 @@ private:
     QWidget& m_window;
     QActionGroup* m_pauseGroup;
     QActionGroup* m_limitGroup;
+    QActionGroup* m_atOnceGroup;
+    QAction& m_skipDownloaded;
     QMenu& m_subtitlesMenu;
     QAction* m_automatic = nullptr;
     QAction& m_tags;
@@ -124,6 +132,7 @@ private:
     QString m_file;
     int m_pause = 0;
     int m_limit = 0;
+    int m_atOnce = 1;
     QString m_subtitles;
     bool m_automaticSubtitles = false;
     QDate m_release;

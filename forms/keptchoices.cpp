@@ -58,6 +58,8 @@ void KeptChoices::Remember() {
     values.cookiesFile = m_options.CookiesFile();
     values.pauseSeconds = m_options.PauseSeconds();
     values.limitMegabytes = m_options.LimitMegabytes();
+    values.atOnce = m_options.AtOnce();
+    values.skipDownloaded = m_options.SkipDownloaded();
     values.subtitles = m_options.Subtitles();
     values.automaticSubtitles = m_options.AutomaticSubtitles();
     values.tags = m_options.Tags();

@@ -95,10 +95,11 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
     connect(ui->MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
-    m_options = new DownloadOptions(
-        {*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18, *ui->MenuItem16, *ui->MenuItem17,
-         *ui->MenuItem14, *ui->MenuItem15, *ui->MenuItem21, *ui->MenuItem22, *ui->MenuItem23},
-        *this);
+    m_options =
+        new DownloadOptions({*ui->MenuItem12, *ui->MenuItem13, *ui->MenuItem18, *ui->MenuItem16,
+                             *ui->MenuItem17, *ui->MenuItem14, *ui->MenuItem15, *ui->MenuItem21,
+                             *ui->MenuItem22, *ui->MenuItem23, *ui->MenuItem24, *ui->MenuItem25},
+                            *this);
     m_options->SetTools([this] { return m_keeper.ForBatch(); });
     m_kept = std::make_unique<KeptChoices>(*ui->MenuItem8, *ui->save_as, *ui->quality,
                                            *ui->folder_name, *m_options);

@@ -1120,6 +1120,126 @@ private slots:
     }
 
     // Each step starts from the event loop: many addresses that fail at once never grow the stack.
+    // Downloads at once: addresses start in order, at most that many run, a playlist's videos
+    // join the same queue, the speed limit is shared, the console hears the address started
+    // last only, and the summary is the one a batch one after another gives.
+    void severalAtOnce_data() {
+        QTest::addColumn<int>("atOnce");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("2") << 2 << "512K";
+        QTest::newRow("3") << 3 << "341K";
+    }
+    void severalAtOnce() {
+        QFETCH(int, atOnce);
+        QFETCH(QString, limit);
+        qputenv("QV_FAKE_SCRIPT", "args\nargexit\nentries:3:2\nsleep:800\nexit:0");
+        BatchChoices choices = Video720;
+        choices.atOnce = atOnce;
+        choices.limitMegabytes = 1;
+        const QStringList lines{"https://youtu.be/a", Playlist, "not an address",
+                                "https://youtu.be/b"};
+        DownloadBatch batch(lines, QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        QStringList started;
+        int most = 0;
+        QString console;
+        QStringList misheard;
+        QStringList handovers;
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int, const QString& address) {
+            started << address;
+            console = address;
+            most = qMax(most, batch.Active());
+        });
+        connect(&batch, &DownloadBatch::ListingStarting, this,
+                [&](const QString& address) { console = address; });
+        connect(&batch, &DownloadBatch::Output, this, [&](const QString& text) {
+            // The fake prints its arguments, the address last.
+            for (const QString& address : started) {
+                if (text.contains(address + '\n') && address != console)
+                    misheard << address;
+            }
+        });
+        connect(&batch, &DownloadBatch::Note, this, [&](const QString& line) {
+            if (line.startsWith(u"\u2014 Now showing"))
+                handovers << line;
+        });
+        QList<int> tallies;
+        connect(&batch, &DownloadBatch::Tallied, this, [&](int, int done) { tallies << done; });
+        const Outcome outcome = Run(batch);
+        const QString failing = QStringLiteral("https://youtu.be/fake2?exit=3");
+        QCOMPARE(started, (QStringList{"https://youtu.be/a", "https://youtu.be/fake1", failing,
+                                       "https://youtu.be/fake3", "https://youtu.be/b"}));
+        QCOMPARE(most, atOnce);
+        QCOMPARE(misheard, QStringList());
+        QVERIFY(!handovers.isEmpty());
+        QCOMPARE(outcome.invalid, QStringList{"not an address"});
+        QCOMPARE(
+            outcome.summary,
+            (QStringList{"Done: 4 of 5 downloaded", Downloaded("https://youtu.be/a"),
+                         Downloaded("https://youtu.be/fake1"), failing + ": exit status 3",
+                         Downloaded("https://youtu.be/fake3"), Downloaded("https://youtu.be/b")}));
+        QCOMPARE(tallies.last(), 5);
+        QCOMPARE(batch.Done(), 5);
+        const QStringList calls = Calls();
+        QCOMPARE(calls.size(), 6);
+        for (int call = 0; call < calls.size(); ++call) {
+            if (!CallArguments(call).contains("--flat-playlist")) // a listing downloads nothing
+                QCOMPARE(CallArgument(call, "--limit-rate"), limit);
+        }
+    }
+
+    // Stop ends every download under way, and the batch ends once all are gone.
+    void stopEndsEveryDownloadAtOnce() {
+        const QString first = m_dir.filePath(QStringLiteral("first"));
+        const QString second = m_dir.filePath(QStringLiteral("second"));
+        BatchChoices choices = Video720;
+        choices.atOnce = 2;
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b", "https://youtu.be/c"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        const auto script = [](const QString& pid) {
+            qputenv("QV_FAKE_SCRIPT", ("ignoreterm\npidfile:" + pid + "\nforever").toLocal8Bit());
+        };
+        script(first);
+        const Outcome outcome = Run(batch, [&](int number) {
+            script(second);
+            if (number == 2)
+                QTimer::singleShot(300, &batch, [&] { batch.Stop(); });
+        });
+        for (const QString& pid : {first, second})
+            QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(pid)));
+        QVERIFY(outcome.stopped);
+        QCOMPARE(outcome.summary,
+                 (QStringList{"Done: 0 of 3 downloaded", "https://youtu.be/a: stopped",
+                              "https://youtu.be/b: stopped", "https://youtu.be/c: not started"}));
+    }
+
+    // A download the site refused runs again with the cache cleared only once no other runs,
+    // and nothing starts beside it.
+    void cacheClearedWithNothingElseRunning() {
+        QFile::remove(m_dir.filePath("refused"));
+        const QString refused = "unable to download video data: HTTP Error 403: Forbidden";
+        BatchChoices choices = Video720;
+        choices.atOnce = 2;
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b", "https://youtu.be/c"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        batch.SetCacheFolder(m_dir.filePath("cache"));
+        QStringList order;
+        QList<int> beside;
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int, const QString& address) {
+            order << address;
+            beside << batch.Active() - 1;
+            // The others take their time, so that the refused one waits for them.
+            qputenv("QV_FAKE_SCRIPT", address.endsWith('a')
+                                          ? (Once("refused", refused) + "exit:0").toUtf8()
+                                          : QByteArray("sleep:800\nexit:0"));
+        });
+        const Outcome outcome = Run(batch);
+        QCOMPARE(order, (QStringList{"https://youtu.be/a", "https://youtu.be/b",
+                                     "https://youtu.be/a", "https://youtu.be/c"}));
+        QCOMPARE(beside, (QList<int>{0, 1, 0, 0})); // the clear ran alone; c waited for it
+        QVERIFY(CallArguments(2).contains("--rm-cache-dir"));
+        QCOMPARE(outcome.summary.first(), QStringLiteral("Done: 3 of 3 downloaded"));
+    }
+
     void manyQuickFailuresInARow() {
         QStringList lines;
         for (int i = 0; i < 3000; ++i)
