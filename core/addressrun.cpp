@@ -115,10 +115,13 @@ void AddressRun::Pass(const QString& chunk) {
     m_reason.Feed(chunk);
     // yt-dlp's "[download] FILE has already been downloaded", also across two pieces.
     static const QLatin1String already("has already been downloaded");
-    if (!m_alreadyThere) {
+    // And "[download] TITLE has already been recorded in the archive".
+    static const QLatin1String recorded("has already been recorded in the archive");
+    if (!m_alreadyThere || !m_recorded) {
         const QString seen = m_tail + chunk;
-        m_alreadyThere = seen.contains(already);
-        m_tail = seen.right(already.size());
+        m_alreadyThere = m_alreadyThere || seen.contains(already);
+        m_recorded = m_recorded || seen.contains(recorded);
+        m_tail = seen.right(recorded.size());
     }
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {
         if (static_cast<int>(*percent) != m_percent) {
@@ -165,6 +168,12 @@ void AddressRun::DownloadEnded(int code, bool interrupted) {
     // Downloaded means a file: the downloader ended with 0 (also when a stop came after its end)
     // and every file it reported is there. A downloader too old to report gives its word only.
     QString missing;
+    if (code == 0 && m_recorded && !m_setup.request.archive.isEmpty()) {
+        // Skipped as downloaded before: no file is asked of it.
+        m_result.state = DownloadState::AlreadyDownloaded;
+        End();
+        return;
+    }
     if (code == 0 && !m_setup.request.reportFile.isEmpty()) {
         m_result.files = report.files;
         for (const QString& file : report.files) {

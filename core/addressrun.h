@@ -128,6 +128,7 @@ private:
     QTimer m_reportPoll;          // for the title, while the download runs
     QString m_title;
     bool m_alreadyThere = false; // the downloader found the file there
+    bool m_recorded = false;     // or the video in the archive
     QString m_tail;              // of the output before, where its words may have begun
     // A list found in the listing, still to be listed, and how deep it lies.
     struct Nested {

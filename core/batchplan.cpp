@@ -63,7 +63,7 @@ int BatchPlan::Expand(int entry, const QList<PlaylistListing::Video>& videos) {
 }
 
 QStringList BatchPlan::Summary() const {
-    QStringList summary{BatchTexts::Done(m_downloaded, m_total)};
+    QStringList summary{BatchTexts::Done(m_downloaded, m_total, m_alreadyDownloaded)};
     for (const DownloadEntry& entry : m_entries) {
         switch (entry.state) {
         case DownloadState::Downloaded:
@@ -73,6 +73,9 @@ QStringList BatchPlan::Summary() const {
         case DownloadState::AlreadyThere:
             for (const QString& file : entry.files)
                 summary << entry.address + QLatin1String(": ") + BatchTexts::AlreadyThere(file);
+            break;
+        case DownloadState::AlreadyDownloaded:
+            summary << entry.address + QLatin1String(": ") + BatchTexts::AlreadyDownloaded();
             break;
         case DownloadState::Failed:
         case DownloadState::Stopped:

@@ -25,6 +25,9 @@ public:
     // Addresses whose file was there before, under a name that may be another video's.
     int AlreadyThere() const { return m_alreadyThere; }
     void CountAlreadyThere() { ++m_alreadyThere; }
+    // Addresses skipped as recorded in the archive of their kind.
+    int AlreadyDownloaded() const { return m_alreadyDownloaded; }
+    void CountAlreadyDownloaded() { ++m_alreadyDownloaded; }
 
     // Whether every line and every video listed has been reached.
     bool AtEnd() const { return m_queue.isEmpty() && m_index >= m_lines.size(); }
@@ -64,4 +67,5 @@ private:
     int m_total = 0;
     int m_downloaded = 0;
     int m_alreadyThere = 0;
+    int m_alreadyDownloaded = 0;
 };

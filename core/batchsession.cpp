@@ -29,8 +29,8 @@ void BatchSession::Show(DownloadBatch& batch, DownloadsModel& downloads) {
 }
 
 DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
-                                   DownloadBatch::ChoicesSource choices,
-                                   const VideoChoices& videos) {
+                                   DownloadBatch::ChoicesSource choices, const VideoChoices& videos,
+                                   const QSet<QString>& again) {
     if (m_batch)
         return nullptr;
     m_batch = std::make_unique<DownloadBatch>(lines, tools.downloader, std::move(choices), videos);
@@ -39,6 +39,7 @@ DownloadBatch* BatchSession::Start(const QStringList& lines, const Tools& tools,
     batch.SetJsRuntimes(tools.jsRuntimes);
     batch.SetDownloaderRelease(tools.release, tools.releaseOf, tools.own);
     batch.SetCacheFolder(tools.cacheFolder);
+    batch.SetArchiveFolder(tools.archiveFolder, again);
     if (!tools.previous.isEmpty())
         batch.SetPreviousDownloader(tools.previous, tools.previousVersion, tools.currentVersion);
     // No update's clean-up removes a copy the batch runs, in this Quorvane or another.

@@ -25,9 +25,10 @@ public:
     ~BatchSession() override;
 
     // Starts a batch of the lines; the window hears it before it runs its first step. None while
-    // one runs.
+    // one runs. `again`: addresses downloaded again, which no archive skips.
     DownloadBatch* Start(const QStringList& lines, const Tools& tools,
-                         DownloadBatch::ChoicesSource choices, const VideoChoices& videos = {});
+                         DownloadBatch::ChoicesSource choices, const VideoChoices& videos = {},
+                         const QSet<QString>& again = {});
     DownloadBatch* Batch() const { return m_batch.get(); }
     bool Running() const { return m_batch != nullptr; }
     // The person's stop: the batch stops, and nothing of it is offered at the next start.

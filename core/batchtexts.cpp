@@ -85,8 +85,17 @@ QStringList BatchTexts::LeftOut(const QList<DownloadArguments::Option>& options)
     return lines;
 }
 
-QString BatchTexts::Done(int downloaded, int total) {
+QString BatchTexts::Done(int downloaded, int total, int skipped) {
+    if (skipped > 0)
+        return tr("Done: %1 of %2 downloaded, %3 downloaded before and skipped")
+            .arg(downloaded)
+            .arg(total)
+            .arg(skipped);
     return tr("Done: %1 of %2 downloaded").arg(downloaded).arg(total);
+}
+
+QString BatchTexts::AlreadyDownloaded() {
+    return tr("downloaded before, skipped (Options > Skip videos already downloaded)");
 }
 
 QString BatchTexts::AlreadyThere(const QString& file) {

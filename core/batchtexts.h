@@ -21,7 +21,9 @@ public:
     // Which options the downloader was too old for (or could not do), with what to do; no line
     // when none.
     static QStringList LeftOut(const QList<DownloadArguments::Option>& options);
-    static QString Done(int downloaded, int total);
+    // `skipped`: as recorded in the archive, said when there are some.
+    static QString Done(int downloaded, int total, int skipped = 0);
+    static QString AlreadyDownloaded();
     static QString Stopped();
     // A file of that name was there before: nothing downloaded, nothing counted.
     static QString AlreadyThere(const QString& file);

@@ -102,6 +102,10 @@ void AddSession(QStringList& arguments, const DownloadArguments::Request& reques
         if (request.clearCache)
             arguments << QStringLiteral("--rm-cache-dir");
     }
+    // A path too, and as guarded.
+    const QString archive = DownloadArguments::AsTemplate(request.archive);
+    if (!archive.isEmpty())
+        arguments << QStringLiteral("--download-archive") << archive;
 }
 
 } // namespace

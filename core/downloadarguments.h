@@ -47,6 +47,7 @@ public:
         QString jsRuntimes;         // --js-runtimes RUNTIME[:PATH]
         QString cacheDir;           // --cache-dir DIR: a cache of Quorvane's own, not the person's
         bool clearCache = false;    // --rm-cache-dir: that cache is cleared before the download
+        QString archive;            // --download-archive FILE: a video recorded there is skipped
         // The options a person may add (Options menu); each off by default.
         QString subtitles;               // video only: --sub-langs LANGUAGES, embedded; empty: none
         bool automaticSubtitles = false; // automatic subtitles too, for one language

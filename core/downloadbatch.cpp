@@ -70,6 +70,11 @@ void DownloadBatch::SwitchDownloader(const QString& downloader, const QStringLis
     m_unusable = unusable;
 }
 
+void DownloadBatch::SetArchiveFolder(const QString& folder, const QSet<QString>& never) {
+    m_archiveFolder = folder;
+    m_neverSkipped = never;
+}
+
 void DownloadBatch::SetDownloaderRelease(QDate release, const ProgramIdentity& program, bool own) {
     m_gate.SetRelease(release, program, own);
 }
@@ -300,6 +305,16 @@ void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
     setup.request.jsRuntimes = m_jsRuntimes;
     setup.request.cacheDir = m_cacheFolder;
     setup.request.clearCache = start.clearCache;
+    // Whole videos of the batch's own choices only: a clip or a format of one video is not that
+    // video downloaded, and Download again means it.
+    const VideoChoice& video = entry.Video();
+    if (choices.skipDownloaded && !m_archiveFolder.isEmpty() && !start.listing &&
+        !video.HasFormat() && !video.HasClip() && !m_neverSkipped.contains(address) &&
+        QDir().mkpath(m_archiveFolder))
+        setup.request.archive =
+            QDir::toNativeSeparators(m_archiveFolder + (choices.kind == QLatin1String("audio")
+                                                            ? QStringLiteral("/audio.txt")
+                                                            : QStringLiteral("/video.txt")));
     // The speed limit is the batch's: the runs share it.
     setup.request.limitShare = m_atOnce;
     setup.listing = start.listing;
@@ -423,12 +438,15 @@ void DownloadBatch::RunEnded(Slot& slot) {
     entry.files = result.files;
     entry.size = result.size;
     const bool success = result.state == DownloadState::Downloaded;
-    // A file that was there is no failure, but no download either.
-    emit DownloadEnded(success || result.state == DownloadState::AlreadyThere);
+    // A file that was there, or a video downloaded before, is no failure, but no download either.
+    emit DownloadEnded(success || result.state == DownloadState::AlreadyThere ||
+                       result.state == DownloadState::AlreadyDownloaded);
     if (success)
         m_plan.CountDownloaded();
     else if (result.state == DownloadState::AlreadyThere)
         m_plan.CountAlreadyThere();
+    else if (result.state == DownloadState::AlreadyDownloaded)
+        m_plan.CountAlreadyDownloaded();
     SetState(slot.entry, result.state, result.reason);
     // The console shows another address: this one's failure is not left unsaid.
     if (result.state == DownloadState::Failed && m_console != &slot)
@@ -617,8 +635,8 @@ void DownloadBatch::SetState(int entry, DownloadState state, const QString& reas
     DownloadEntry& changed = m_plan.Entry(entry);
     const auto ended = [](DownloadState s) {
         return s == DownloadState::Downloaded || s == DownloadState::AlreadyThere ||
-               s == DownloadState::Failed || s == DownloadState::Stopped ||
-               s == DownloadState::NotStarted;
+               s == DownloadState::AlreadyDownloaded || s == DownloadState::Failed ||
+               s == DownloadState::Stopped || s == DownloadState::NotStarted;
     };
     if (ended(state) && !ended(changed.state))
         ++m_done;

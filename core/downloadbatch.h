@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -71,6 +72,10 @@ public:
     // The yt-dlp cache of Quorvane's own (--cache-dir), which a download the site refused is run
     // again with cleared; empty: none, and no clear.
     void SetCacheFolder(const QString& folder) { m_cacheFolder = folder; }
+    // Where the archives of the downloaded videos are, one for each kind, for
+    // Options > Skip videos already downloaded; `never`: addresses to download whatever they say
+    // (Download again). Empty: none.
+    void SetArchiveFolder(const QString& folder, const QSet<QString>& never = {});
     // Quorvane's own yt-dlp before the one that runs, and the two versions: an address the new one
     // cannot extract runs once more with it, and it runs the rest of the batch if it lands one.
     void SetPreviousDownloader(const QString& program, const QString& version,
@@ -84,6 +89,8 @@ public:
     int Downloaded() const { return m_plan.Downloaded(); }
     // Whose file was there already, and was not downloaded again: no failure.
     int AlreadyThere() const { return m_plan.AlreadyThere(); }
+    // Skipped as downloaded before (the archive of their kind): no failure either.
+    int AlreadyDownloaded() const { return m_plan.AlreadyDownloaded(); }
     // Valid addresses that came to an end, whichever way.
     int Done() const { return m_done; }
     // Downloads (and listings) under way now: more than one with Options > Downloads at once.
@@ -227,6 +234,8 @@ private:
     const ChoicesSource m_choices;
     QString m_jsRuntimes;
     QString m_cacheFolder;
+    QString m_archiveFolder;
+    QSet<QString> m_neverSkipped;
     QString m_previous; // Quorvane's own yt-dlp before the one that runs
     QString m_previousVersion;
     QString m_currentVersion;

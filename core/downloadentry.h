@@ -15,6 +15,9 @@ enum class DownloadState {
     // A file of the name asked for was there before the run, so yt-dlp downloaded nothing; with
     // names that do not hold the video's id, it may be another video's.
     AlreadyThere,
+    // Skipped: the archive of its kind says it was downloaded before (Options > Skip videos
+    // already downloaded). Neither a failure nor a new file.
+    AlreadyDownloaded,
     Failed,
     Stopped,
     NotStarted,

@@ -138,6 +138,8 @@ QString DownloadsModel::StateText(const DownloadEntry& entry) const {
         return tr("downloaded");
     case State::AlreadyThere:
         return tr("already there");
+    case State::AlreadyDownloaded:
+        return tr("already downloaded");
     case State::Failed:
         return tr("failed: %1").arg(entry.reason);
     case State::Stopped:

@@ -352,7 +352,8 @@ void TForm1::StartBatch(const QStringList& lines, const VideoChoices& videos) {
     m_batchClock.start();
     m_keeper.BatchStarted();
     m_session->Start(
-        lines, m_keeper.ForBatch(), [this] { return CurrentChoices(); }, videos);
+        lines, m_keeper.ForBatch(), [this] { return CurrentChoices(); }, videos,
+        std::exchange(m_downloadAgain, {}));
 }
 
 void TForm1::Hear(DownloadBatch& batch) {
@@ -380,7 +381,8 @@ void TForm1::BatchEnded(DownloadBatch& batch) {
     const QString done = m_view->Ended(batch);
     // A batch that ends out of sight says so on the desktop.
     if (OutOfSight()) {
-        const int failed = batch.Total() - batch.Downloaded() - batch.AlreadyThere();
+        const int failed =
+            batch.Total() - batch.Downloaded() - batch.AlreadyThere() - batch.AlreadyDownloaded();
         m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
     m_keeper.BatchEnded(m_quitRequested || m_quitStatus >= 0);
@@ -439,6 +441,9 @@ void TForm1::MenuItem11Click() {
 }
 
 void TForm1::DownloadAgain(const QStringList& addresses, const VideoChoices& videos) {
+    // Downloaded again means it, whatever the archive says: also in the next batch.
+    for (const QString& address : addresses)
+        m_downloadAgain.insert(address);
     if (m_session->Running() || m_keeper.Updating()) {
         AddressList::Add(*ui->amemo, addresses);
         LinesChoices().Add(videos);

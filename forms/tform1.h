@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -162,6 +163,7 @@ private:
     QPointer<TForm2> m_about;
     QElapsedTimer m_batchClock; // since the press that started the batch
     bool m_activated = false;
+    QSet<QString> m_downloadAgain; // addresses of Download again, for the batch that takes them
     bool m_quitRequested = false;
     int m_quitStatus = -1; // >= 0: QuitNow() was asked
 };

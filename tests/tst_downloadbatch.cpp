@@ -1240,6 +1240,53 @@ private slots:
         QCOMPARE(outcome.summary.first(), QStringLiteral("Done: 3 of 3 downloaded"));
     }
 
+    // Skip videos already downloaded gives the archive of the kind to whole videos of the
+    // batch's choices only: never to a clip, a format of one video, or Download again.
+    void archiveOnlyForWholeVideos_data() {
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<bool>("again");
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("video") << true << "video"
+                               << "" << false << "video.txt";
+        QTest::newRow("audio") << true << "audio"
+                               << "" << false << "audio.txt";
+        QTest::newRow("off") << false << "video"
+                             << "" << false << "";
+        QTest::newRow("download again") << true << "video"
+                                        << "" << true << "";
+        QTest::newRow("clip") << true << "video"
+                              << "clip" << false << "";
+        QTest::newRow("format") << true << "video"
+                                << "format" << false << "";
+    }
+    void archiveOnlyForWholeVideos() {
+        QFETCH(bool, skip);
+        QFETCH(QString, kind);
+        QFETCH(QString, video);
+        QFETCH(bool, again);
+        QFETCH(QString, archive);
+        BatchChoices choices = Video720;
+        choices.kind = kind;
+        choices.skipDownloaded = skip;
+        const QString address = QStringLiteral("https://youtu.be/a");
+        VideoChoices videos;
+        if (video == QLatin1String("clip")) {
+            videos[address].from = 1;
+            videos[address].to = 2;
+        } else if (video == QLatin1String("format")) {
+            videos[address].format = QStringLiteral("18");
+        }
+        DownloadBatch batch(
+            {address}, QStringLiteral(FAKEPROC_PATH), [&] { return choices; }, videos);
+        const QString folder = m_dir.filePath(QStringLiteral("archive"));
+        batch.SetArchiveFolder(folder, again ? QSet<QString>{address} : QSet<QString>{});
+        Run(batch);
+        QCOMPARE(CallArgument(0, "--download-archive"),
+                 archive.isEmpty() ? QString() : QDir::toNativeSeparators(folder + '/' + archive));
+    }
+
     void manyQuickFailuresInARow() {
         QStringList lines;
         for (int i = 0; i < 3000; ++i)

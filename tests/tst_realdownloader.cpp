@@ -852,6 +852,41 @@ db.commit()
                  QStringLiteral("already there"));
     }
 
+    // Skip videos already downloaded: yt-dlp's own archive, one for each kind, makes the second
+    // batch of a video "already downloaded", counted and neither a failure nor a new file; the
+    // other kind has an archive of its own.
+    void archiveSkipsWhatWasDownloadedBefore() {
+        auto* skip = Child<QAction>("MenuItem25");
+        skip->trigger();
+        QVERIFY(skip->isChecked());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+             "/Quorvane/archive")
+            .removeRecursively();
+        const QString folder = NewFolder(QStringLiteral("archived"));
+        QVERIFY(Choose(0, QStringLiteral("MP4-360-p"), folder));
+        const QString first = RunBatch(QStringLiteral("https://youtu.be/sponsored")).last();
+        QVERIFY2(first.contains("Done: 1 of 1"), qPrintable(first.right(300)));
+        const QStringList files = Files(folder);
+        QCOMPARE(files.size(), 1);
+        QFile::remove(folder + '/' + files.first());
+        const QString again = RunBatch(QStringLiteral("https://youtu.be/sponsored")).last();
+        QVERIFY2(again.contains("has already been recorded in the archive"),
+                 qPrintable(again.right(300)));
+        QVERIFY2(again.endsWith("Done: 0 of 1 downloaded, 1 downloaded before and skipped\n"
+                                "https://youtu.be/sponsored: downloaded before, skipped (Options > "
+                                "Skip videos already downloaded)\n"),
+                 qPrintable(again.right(300)));
+        QCOMPARE(Files(folder), QStringList());
+        const DownloadsModel& rows = m_form->Downloads();
+        QCOMPARE(rows.index(rows.rowCount() - 1, DownloadsModel::StateColumn).data().toString(),
+                 QStringLiteral("already downloaded"));
+        // Audio keeps its own record.
+        QVERIFY(Choose(1, QStringLiteral("MP3-5-(best quality)"), folder));
+        const QString audio = RunBatch(QStringLiteral("https://youtu.be/sponsored")).last();
+        QVERIFY2(audio.contains("Done: 1 of 1"), qPrintable(audio.right(300)));
+        QCOMPARE(Files(folder).size(), 1);
+    }
+
     // A pattern's file name as yt-dlp itself gives it, for a sample video or for a video's own
     // description, asked offline; of two patterns in quick succession, only the last is asked.
     void fileNamePreviewIsYtDlpsOwn_data() {

@@ -45,6 +45,8 @@ BatchTools ToolsKeeper::ForBatch() const {
     // Cleared when a site refuses a video's data, so never the person's own yt-dlp cache.
     tools.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                         QStringLiteral("/Quorvane/yt-dlp");
+    tools.archiveFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Quorvane/archive");
     // A new yt-dlp may break what the one before did: that one stays at hand for a week.
     const ToolsFolder& folder = setup.Tools();
     const std::optional<ToolsFolder::Copy> previous = folder.Previous(Tool::YtDlp);

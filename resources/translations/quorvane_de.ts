@@ -352,6 +352,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>Ausschnitt (das ganze Video wurde heruntergeladen)</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>Fertig: %1 von %2 heruntergeladen, %3 schon früher heruntergeladen und übersprungen</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>schon früher heruntergeladen, übersprungen (Optionen &gt; Bereits heruntergeladene Videos überspringen)</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— Jetzt zu sehen: %1; die anderen Downloads laufen weiter (Downloads &gt; Downloads anzeigen hat das ganze Protokoll jedes einzelnen) —</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Fehlgeschlagen: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -465,6 +481,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>Eine eigene Ausgabevorlage für yt-dlp</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>Wie viele Downloads gleichzeitig laufen. Mehr als 2 gleichzeitig machen die Begrenzungen von YouTube wahrscheinlicher; eine Geschwindigkeitsbegrenzung teilen sie sich.</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>Videos, die früher mit dieser Option heruntergeladen wurden, werden nicht erneut heruntergeladen (eine Liste für Video, eine für Audio; nicht für Ausschnitte oder ein für ein Video gewähltes Format)</translation>
     </message>
 </context>
 <context>
@@ -620,6 +644,10 @@
     <message>
         <source>already there</source>
         <translation>schon vorhanden</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>bereits heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1434,21 @@
     <message>
         <source>&amp;File names</source>
         <translation>&amp;Dateinamen</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>G&amp;leichzeitige Downloads</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>Bereits heruntergeladene Videos über&amp;springen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n läuft, %2 von %3 fertig</numerusform>
+            <numerusform>%1 — %n laufen, %2 von %3 fertig</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>Fragmento (se descargó el vídeo entero)</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>Listo: %1 de %2 descargados, %3 ya descargados antes y omitidos</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>descargado antes, omitido (Opciones &gt; Omitir vídeos ya descargados)</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— Ahora se muestra %1; las demás descargas siguen (Descargas &gt; Mostrar descargas tiene el registro completo de cada una) —</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Falló: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -465,6 +481,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>Una plantilla de salida de yt-dlp propia</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>Cuántas descargas se ejecutan a la vez. Más de 2 a la vez hacen más probables los límites de YouTube; un límite de velocidad se reparte entre ellas.</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>Los vídeos descargados antes con esta opción activa no se vuelven a descargar (un registro para Vídeo, otro para Audio; no para fragmentos ni para un formato elegido para un vídeo)</translation>
     </message>
 </context>
 <context>
@@ -620,6 +644,10 @@
     <message>
         <source>already there</source>
         <translation>ya estaba</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>ya descargado</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1434,21 @@
     <message>
         <source>&amp;File names</source>
         <translation>Nom&amp;bres de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>&amp;Descargas a la vez</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>Omitir &amp;vídeos ya descargados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n en curso, %2 de %3 listas</numerusform>
+            <numerusform>%1 — %n en curso, %2 de %3 listas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

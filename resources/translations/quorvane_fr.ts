@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>&amp;Chapter:</source>
-        <translation>&amp;Chapitre :</translation>
+        <translation>&amp;Chapitre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;De :</translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;À :</translation>
+        <translation>&amp;À&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Exact cut (slower: re-encodes)</source>
-        <translation>Coupe &amp;exacte (plus lent : réencode)</translation>
+        <translation>Coupe &amp;exacte (plus lent&#xa0;: réencode)</translation>
     </message>
     <message>
         <source>The part of %1 to download. Asking the downloader for its chapters…</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Chapters are not known: %1</source>
-        <translation>Chapitres inconnus : %1</translation>
+        <translation>Chapitres inconnus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times as h:mm:ss, m:ss or seconds.</source>
@@ -352,6 +352,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>Extrait (la vidéo entière a été téléchargée)</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>Terminé : %1 sur %2 téléchargés, %3 déjà téléchargés auparavant et ignorés</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>déjà téléchargé auparavant, ignoré (Options &gt; Ignorer les vidéos déjà téléchargées)</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— Affiché maintenant : %1 ; les autres téléchargements continuent (Téléchargements &gt; Afficher les téléchargements contient le journal complet de chacun) —</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Échec : %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -465,6 +481,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>Un modèle de sortie yt-dlp à vous</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>Combien de téléchargements ont lieu en même temps. Plus de 2 à la fois rendent les limites de YouTube plus probables ; une limite de vitesse est partagée entre eux.</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>Les vidéos téléchargées auparavant avec cette option ne sont pas téléchargées à nouveau (un registre pour Vidéo, un pour Audio ; pas pour les extraits ni pour un format choisi pour une vidéo)</translation>
     </message>
 </context>
 <context>
@@ -620,6 +644,10 @@
     <message>
         <source>already there</source>
         <translation>déjà là</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>déjà téléchargé</translation>
     </message>
 </context>
 <context>
@@ -820,7 +848,7 @@
     </message>
     <message>
         <source>Sound &amp;language:</source>
-        <translation>&amp;Langue du son :</translation>
+        <translation>&amp;Langue du son&#xa0;:</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
@@ -868,7 +896,7 @@
     </message>
     <message>
         <source>%1: best first, as the downloader sorts them.</source>
-        <translation>%1 : le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+        <translation>%1&#xa0;: le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
     </message>
     <message>
         <source>The best one</source>
@@ -876,7 +904,7 @@
     </message>
     <message>
         <source>The downloader could not say what this video offers: %1</source>
-        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo : %1</translation>
+        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +977,7 @@
     </message>
     <message>
         <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
-        <translation>Pas pour une playlist ni une chaîne : leurs vidéos sont téléchargées avec les choix du lot.</translation>
+        <translation>Pas pour une playlist ni une chaîne&#xa0;: leurs vidéos sont téléchargées avec les choix du lot.</translation>
     </message>
     <message>
         <source>Format %1</source>
@@ -1407,6 +1435,21 @@
         <source>&amp;File names</source>
         <translation>Noms des &amp;fichiers</translation>
     </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>Télécharg&amp;ements simultanés</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>Ignorer les &amp;vidéos déjà téléchargées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n en cours, %2 sur %3 terminés</numerusform>
+            <numerusform>%1 — %n en cours, %2 sur %3 terminés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1731,7 +1774,7 @@
     <name>VideoQuestion</name>
     <message>
         <source>The downloader could not start: %1</source>
-        <translation>Le téléchargeur n’a pas pu démarrer : %1</translation>
+        <translation>Le téléchargeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The downloader did not answer within %1 seconds.</source>

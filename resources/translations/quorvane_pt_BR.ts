@@ -352,6 +352,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>Trecho (o vídeo inteiro foi baixado)</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>Concluído: %1 de %2 baixados, %3 já baixados antes e pulados</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>baixado antes, pulado (Opções &gt; Pular vídeos já baixados)</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— Mostrando agora %1; os outros downloads continuam (Downloads &gt; Mostrar downloads tem o registro completo de cada um) —</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Falhou: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -465,6 +481,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>Um modelo de saída do yt-dlp seu</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>Quantos downloads rodam ao mesmo tempo. Mais de 2 de uma vez tornam os limites do YouTube mais prováveis; um limite de velocidade é dividido entre eles.</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>Vídeos baixados antes com esta opção ligada não são baixados de novo (um registro para Vídeo, outro para Áudio; não para trechos nem para um formato escolhido para um vídeo)</translation>
     </message>
 </context>
 <context>
@@ -620,6 +644,10 @@
     <message>
         <source>already there</source>
         <translation>já estava lá</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>já baixado</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1434,21 @@
     <message>
         <source>&amp;File names</source>
         <translation>Nom&amp;es dos arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>&amp;Downloads simultâneos</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>Pular vídeos já &amp;baixados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n em andamento, %2 de %3 concluídos</numerusform>
+            <numerusform>%1 — %n em andamento, %2 de %3 concluídos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

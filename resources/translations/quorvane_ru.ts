@@ -354,6 +354,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>Фрагмент (загружено всё видео)</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>Готово: загружено %1 из %2, %3 уже были загружены раньше и пропущены</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>уже загружено раньше, пропущено (Параметры &gt; Пропускать уже скачанные видео)</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— Сейчас показано: %1; остальные загрузки продолжаются (полный журнал каждой — в Загрузки &gt; Показать загрузки) —</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>Ошибка: %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -468,6 +484,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>Собственный шаблон вывода yt-dlp</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>Сколько загрузок идёт одновременно. Больше 2 сразу делают ограничения YouTube вероятнее; ограничение скорости делится между ними.</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>Видео, загруженные раньше с этим параметром, не загружаются повторно (один список для видео, один для аудио; не для фрагментов и не для формата, выбранного для одного видео)</translation>
     </message>
 </context>
 <context>
@@ -625,6 +649,10 @@
     <message>
         <source>already there</source>
         <translation>уже есть</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>уже загружено</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1444,22 @@
     <message>
         <source>&amp;File names</source>
         <translation>Им&amp;ена файлов</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>&amp;Число одновременных загрузок</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>Пропускать уже скачанные &amp;видео</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n выполняется, готово %2 из %3</numerusform>
+            <numerusform>%1 — %n выполняются, готово %2 из %3</numerusform>
+            <numerusform>%1 — %n выполняются, готово %2 из %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,22 @@
         <source>Clip (the whole video was downloaded)</source>
         <translation>片段（已下载整个视频）</translation>
     </message>
+    <message>
+        <source>Done: %1 of %2 downloaded, %3 downloaded before and skipped</source>
+        <translation>完成：已下载 %1/%2，%3 个以前下载过，已跳过</translation>
+    </message>
+    <message>
+        <source>downloaded before, skipped (Options &gt; Skip videos already downloaded)</source>
+        <translation>以前下载过，已跳过（选项 &gt; 跳过已下载的视频）</translation>
+    </message>
+    <message>
+        <source>— Now showing %1; the other downloads go on (Downloads &gt; Show downloads has each one&apos;s whole log) —</source>
+        <translation>— 现在显示 %1；其他下载继续进行（“下载 &gt; 显示下载”中有每个下载的完整日志）—</translation>
+    </message>
+    <message>
+        <source>Failed: %1: %2</source>
+        <translation>失败：%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>DownloadOptions</name>
@@ -462,6 +478,14 @@
     <message>
         <source>A yt-dlp output template of your own</source>
         <translation>您自己的 yt-dlp 输出模板</translation>
+    </message>
+    <message>
+        <source>How many downloads run at the same time. More than 2 at once makes YouTube&apos;s limits likelier; a speed limit is shared among them.</source>
+        <translation>同时进行的下载数。同时超过 2 个更容易触发 YouTube 的限制；速度限制由它们共享。</translation>
+    </message>
+    <message>
+        <source>Videos downloaded before with this option on are not downloaded again (one record for Video, one for Audio; not for clips or a format chosen for one video)</source>
+        <translation>启用此选项后下载过的视频不会再次下载（视频和音频各有一份记录；不适用于片段或为单个视频选择的格式）</translation>
     </message>
 </context>
 <context>
@@ -615,6 +639,10 @@
     <message>
         <source>already there</source>
         <translation>已存在</translation>
+    </message>
+    <message>
+        <source>already downloaded</source>
+        <translation>已下载过</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1424,20 @@
     <message>
         <source>&amp;File names</source>
         <translation>文件名(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Downloads at once</source>
+        <translation>同时下载数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Skip &amp;videos already downloaded</source>
+        <translation>跳过已下载的视频(&amp;V)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n running, %2 of %3 done</source>
+        <translation>
+            <numerusform>%1 — %n 个进行中，已完成 %2/%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
