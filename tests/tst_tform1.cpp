@@ -499,6 +499,35 @@ private slots:
                              "%(title)s-%(id)s.%(ext)s"}));
     }
 
+    // Downloads at once, as the window shows them: the title counts what runs and what is done,
+    // and the console names the address it turns to.
+    void severalDownloadsAtOnce() {
+        QAction* two = nullptr;
+        for (QAction* action : Child<QMenu>("MenuItem24")->actions()) {
+            if (action->data().toInt() == 2)
+                two = action;
+        }
+        QVERIFY(two);
+        two->trigger();
+        SetScript(QStringLiteral("sleep:600\nexit:0"));
+        QStringList titles;
+        connect(m_form.get(), &QWidget::windowTitleChanged, this,
+                [&](const QString& title) { titles << title; });
+        bool handedOver = false;
+        auto* console = Child<QPlainTextEdit>("memconsole");
+        connect(console, &QPlainTextEdit::textChanged, this, [&] {
+            handedOver = handedOver ||
+                         console->toPlainText().contains("\u2014 Now showing https://youtu.be/b;");
+        });
+        RunBatch("https://youtu.be/a\nhttps://youtu.be/b\nhttps://youtu.be/c");
+        QCOMPARE(Calls().size(), 3);
+        QVERIFY2(titles.contains(Name() + " \u2014 2 running, 0 of 3 done"),
+                 qPrintable(titles.join('\n')));
+        QVERIFY2(titles.contains(Name() + " \u2014 1 running, 2 of 3 done"),
+                 qPrintable(titles.join('\n')));
+        QVERIFY(handedOver);
+    }
+
     // A dialog opened during a batch is modal to the person, while the batch goes on behind it:
     // it ends while the dialog is still open.
     void dialogsDoNotPauseTheBatch_data() {
