@@ -580,8 +580,13 @@ void DownloadBatch::EndWait() {
 void DownloadBatch::Halt(const Slot& slot, const QString& why) {
     m_halted = why;
     emit Halting(why, m_plan.Entry(slot.entry).address);
-    // The addresses after it are not started; those under way end as they do.
+    // The addresses after it are not started, and those under way beside it would fail alike:
+    // they are stopped, and offered again with the rest.
     m_stopRequested = true;
+    for (const auto& other : m_runs) {
+        if (!other->ended && other->run->Busy())
+            other->run->Stop();
+    }
     if (slot.listing)
         PassListing();
     ScheduleStep();

@@ -1212,6 +1212,35 @@ private slots:
                               "https://youtu.be/b: stopped", "https://youtu.be/c: not started"}));
     }
 
+    // A batch that stops by itself (the network stays gone) stops the download beside it too,
+    // which is offered again with the rest.
+    void haltStopsTheDownloadBeside() {
+        if (!TestHooks::Enabled())
+            QSKIP("needs a build with QUORVANE_TEST_HOOKS");
+        qputenv("QUORVANE_WAITS", "5");
+        const auto restore = qScopeGuard([] { qunsetenv("QUORVANE_WAITS"); });
+        const QString beside = m_dir.filePath(QStringLiteral("beside"));
+        BatchChoices choices = Video720;
+        choices.atOnce = 2;
+        DownloadBatch batch({"https://youtu.be/a", "https://youtu.be/b", "https://youtu.be/c"},
+                            QStringLiteral(FAKEPROC_PATH), [&] { return choices; });
+        connect(&batch, &DownloadBatch::DownloadStarting, this, [&](int, const QString& address) {
+            qputenv("QV_FAKE_SCRIPT",
+                    address.endsWith('a')
+                        ? QByteArray("err:ERROR: [youtube] a: Unable to download webpage: <urlopen "
+                                     "error [Errno -3] Temporary failure in name resolution>\\n\n"
+                                     "exit:1")
+                        : ("pidfile:" + beside + "\nforever").toLocal8Bit());
+        });
+        QSignalSpy halting(&batch, &DownloadBatch::Halting);
+        const Outcome outcome = Run(batch);
+        QCOMPARE(halting.size(), 1);
+        QVERIFY(!ProcessProbe::Alive(ProcessProbe::ReadPid(beside)));
+        QCOMPARE(batch.Entries().at(1).state, DownloadState::Stopped);
+        QCOMPARE(batch.NotDownloaded(),
+                 (QStringList{"https://youtu.be/a", "https://youtu.be/b", "https://youtu.be/c"}));
+    }
+
     // A download the site refused runs again with the cache cleared only once no other runs,
     // and nothing starts beside it.
     void cacheClearedWithNothingElseRunning() {
