@@ -16,14 +16,14 @@ private slots:
         const QString a = QStringLiteral("https://youtu.be/a");
         const QString b = QStringLiteral("https://youtu.be/b?x=1&y=2");
         QTest::newRow("nothing") << QStringList{"quorvane"} << Action::Run << QStringList() << 0;
-        QTest::newRow("addresses") << QStringList{"quorvane", a, b} << Action::Run
-                                   << QStringList{a, b} << 0;
+        QTest::newRow("addresses")
+            << QStringList{"quorvane", a, b} << Action::Run << QStringList{a, b} << 0;
         QTest::newRow("--help") << QStringList{"quorvane", "--help"} << Action::Help
                                 << QStringList() << 0;
         QTest::newRow("-h among addresses")
             << QStringList{"quorvane", a, "-h"} << Action::Help << QStringList() << 0;
-        QTest::newRow("--version") << QStringList{"quorvane", "--version"} << Action::Version
-                                   << QStringList() << 0;
+        QTest::newRow("--version")
+            << QStringList{"quorvane", "--version"} << Action::Version << QStringList() << 0;
         QTest::newRow("-v") << QStringList{"quorvane", "-v"} << Action::Version << QStringList()
                             << 0;
         QTest::newRow("help wins over an unknown option")

@@ -19,9 +19,9 @@ private slots:
         QTest::newRow("one, without a line end") << a << QStringList{a} << false;
         QTest::newRow("CRLF") << a + "\r\n" + b + "\r\n" << QStringList{a, b} << false;
         QTest::newRow("NUL ends a line") << a + '\0' + b << QStringList{a, b} << false;
-        QTest::newRow("not UTF-8") << QByteArray("https://youtu.be/\xff")
-                                   << QStringList{QStringLiteral("https://youtu.be/\uFFFD")}
-                                   << false;
+        QTest::newRow("not UTF-8")
+            << QByteArray("https://youtu.be/\xff")
+            << QStringList{QStringLiteral("https://youtu.be/\uFFFD")} << false;
         QTest::newRow("a file path") << QByteArray("/home/someone/video.mp4\n")
                                      << QStringList{"/home/someone/video.mp4"} << false;
         // A line the bound cuts is left out whole; the whole lines before it stay.
