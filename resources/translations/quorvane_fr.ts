@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>&amp;Chapter:</source>
-        <translation>&amp;Chapitre :</translation>
+        <translation>&amp;Chapitre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;De :</translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;À :</translation>
+        <translation>&amp;À&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Exact cut (slower: re-encodes)</source>
-        <translation>Coupe &amp;exacte (plus lent : réencode)</translation>
+        <translation>Coupe &amp;exacte (plus lent&#xa0;: réencode)</translation>
     </message>
     <message>
         <source>The part of %1 to download. Asking the downloader for its chapters…</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Chapters are not known: %1</source>
-        <translation>Chapitres inconnus : %1</translation>
+        <translation>Chapitres inconnus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times as h:mm:ss, m:ss or seconds.</source>
@@ -61,6 +61,37 @@
     <message>
         <source>The video ends at %1.</source>
         <translation>La vidéo se termine à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Utilisation: quorvane [ADDRESS...]
+Télécharge des vidéos et leur son depuis des adresses web avec yt-dlp.
+
+Les adresses données sont ajoutées à la fin de la liste d’adresses. Si Quorvane est déjà lancé, elles vont à sa fenêtre et ce lancement s’arrête.
+
+Options:
+  -h, --help     Affiche cette aide et s’arrête.
+  -v, --version  Affiche la version et s’arrête.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane : %1
+Essayez « quorvane --help » pour voir ce qu’il accepte.
+</translation>
     </message>
 </context>
 <context>
@@ -820,7 +851,7 @@
     </message>
     <message>
         <source>Sound &amp;language:</source>
-        <translation>&amp;Langue du son :</translation>
+        <translation>&amp;Langue du son&#xa0;:</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
@@ -868,7 +899,7 @@
     </message>
     <message>
         <source>%1: best first, as the downloader sorts them.</source>
-        <translation>%1 : le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+        <translation>%1&#xa0;: le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
     </message>
     <message>
         <source>The best one</source>
@@ -876,7 +907,7 @@
     </message>
     <message>
         <source>The downloader could not say what this video offers: %1</source>
-        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo : %1</translation>
+        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +980,7 @@
     </message>
     <message>
         <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
-        <translation>Pas pour une playlist ni une chaîne : leurs vidéos sont téléchargées avec les choix du lot.</translation>
+        <translation>Pas pour une playlist ni une chaîne&#xa0;: leurs vidéos sont téléchargées avec les choix du lot.</translation>
     </message>
     <message>
         <source>Format %1</source>
@@ -1407,6 +1438,21 @@
         <source>&amp;File names</source>
         <translation>Noms des &amp;fichiers</translation>
     </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>Pas une adresse web, laissée de côté : %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>Pas une adresse, laissée de côté : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1731,7 +1777,7 @@
     <name>VideoQuestion</name>
     <message>
         <source>The downloader could not start: %1</source>
-        <translation>Le téléchargeur n’a pas pu démarrer : %1</translation>
+        <translation>Le téléchargeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The downloader did not answer within %1 seconds.</source>
