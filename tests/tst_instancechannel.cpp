@@ -158,8 +158,9 @@ private slots:
         ::close(stuck);
         QCOMPARE(spy.size(), 1);
 #endif
+        const qsizetype before = spy.size();
         QCOMPARE(OpenBeside(dir.path(), "https://youtu.be/b\n"), InstanceChannel::Outcome::Handed);
-        QTRY_COMPARE(spy.size(), 2);
+        QTRY_COMPARE(spy.size(), before + 1);
     }
 };
 
