@@ -4,6 +4,7 @@
 #include "addresslist.h"
 #include "downloadoptions.h"
 #include "droppedaddresses.h"
+#include "handedaddresses.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -91,4 +92,25 @@ void AddressIntake::NoteOtherSites(const QStringList& lines) {
     if (!others.isEmpty())
         emit Line(Texts::tr("Options > Other sites too would take %1.")
                       .arg(others.join(QStringLiteral(", "))));
+}
+
+void AddressIntake::Take(const HandedAddresses& handed) {
+    const bool otherSites = m_options.OtherSites();
+    const QStringList added = AddressCheck::NewAddresses(handed.lines.join(QLatin1Char('\n')),
+                                                         AddressList::Lines(m_list), otherSites);
+    if (!added.isEmpty())
+        AddressList::Add(m_list, added);
+    for (const QString& line : handed.lines) {
+        const HandedAddresses::Kind kind = HandedAddresses::Judge(line, otherSites);
+        if (kind == HandedAddresses::Kind::File)
+            emit Line(
+                Texts::tr("Not a web address, left out: %1").arg(HandedAddresses::Shown(line)));
+        else if (kind == HandedAddresses::Kind::Refused)
+            emit Line(Texts::tr("Not an address, left out: %1").arg(HandedAddresses::Shown(line)));
+    }
+    NoteOtherSites(handed.lines);
+    if (handed.cut)
+        emit Line(Texts::tr("More addresses were handed over than are taken at once (%n at most); "
+                            "the rest were left out.",
+                            nullptr, HandedAddresses::MaxLines));
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class DownloadOptions;
+class HandedAddresses;
 class QEvent;
 class QPlainTextEdit;
 class QWidget;
@@ -17,6 +18,9 @@ class AddressIntake : public QObject {
 public:
     AddressIntake(QPlainTextEdit& list, const DownloadOptions& options, QObject* parent = nullptr);
 
+    // Addresses handed over by a start of Quorvane: those that pass go to the end, as drops do;
+    // the others are named in the console, with why.
+    void Take(const HandedAddresses& handed);
     // Says which of the lines only Options > Other sites too would take, while it is off.
     void NoteOtherSites(const QStringList& lines);
 

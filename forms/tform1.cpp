@@ -195,6 +195,17 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void TForm1::TakeAddresses(const HandedAddresses& handed) {
+    m_intake->Take(handed);
+}
+
+void TForm1::ComeForward() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm1::CentreOnScreen() {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
@@ -278,6 +289,8 @@ void TForm1::MenuItem20Click() {
                                 onOff(ui->MenuItem8->isChecked()));
     report.options << qMakePair(QStringLiteral("Keep the downloader current"),
                                 onOff(ui->MenuItem19->isChecked()));
+    if (!m_otherStarts.isEmpty())
+        report.options << qMakePair(QStringLiteral("Addresses from other starts"), m_otherStarts);
     report.actions = m_session->LastActions();
     for (const DownloadEntry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadState::Failed)

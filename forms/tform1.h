@@ -21,6 +21,7 @@ class DesktopNotifier;
 class DownloadOptions;
 class DownloadsModel;
 class DownloadsWindow;
+class HandedAddresses;
 class KeptChoices;
 class LineChoices;
 class TForm2;
@@ -51,6 +52,14 @@ public:
     const DownloaderCheck* Check() const { return m_keeper.Check(); }
     // Every address of this run's batches.
     DownloadsModel& Downloads() { return *m_downloads; }
+
+    // Addresses another start of Quorvane handed over, or this one's own: at the end of the list,
+    // as drops go; those refused are named in the console.
+    void TakeAddresses(const HandedAddresses& handed);
+    // Shown, not minimised, raised and active, for addresses handed over.
+    void ComeForward();
+    // Whether this Quorvane listens for other starts' addresses, for the diagnostic report.
+    void SetOtherStarts(const QString& state) { m_otherStarts = state; }
 
     // The user's Desktop folder; the home folder when the system has none.
     static QString SpecialFolderPath();
@@ -162,6 +171,7 @@ private:
     DesktopNotifier* m_notifier = nullptr;
     QPointer<TForm2> m_about;
     QElapsedTimer m_batchClock; // since the press that started the batch
+    QString m_otherStarts;
     bool m_activated = false;
     QSet<QString> m_downloadAgain; // addresses of Download again, for the batch that takes them
     bool m_quitRequested = false;

@@ -64,6 +64,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Aufruf: quorvane [ADDRESS...]
+Lädt Videos und ihren Ton von Webadressen mit yt-dlp herunter.
+
+Die angegebenen Adressen werden am Ende der Adressliste angefügt. Läuft Quorvane schon, gehen sie an dessen Fenster, und dieser Start endet.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane: %1
+Mit „quorvane --help“ sehen Sie, was es annimmt.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1448,6 +1479,21 @@
         <translation>
             <numerusform>%1 — %n läuft, %2 von %3 fertig</numerusform>
             <numerusform>%1 — %n laufen, %2 von %3 fertig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>Keine Webadresse, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>Keine Adresse, ausgelassen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Es wurden mehr Adressen übergeben, als auf einmal angenommen werden (höchstens %n); der Rest wurde ausgelassen.</numerusform>
+            <numerusform>Es wurden mehr Adressen übergeben, als auf einmal angenommen werden (höchstens %n); der Rest wurde ausgelassen.</numerusform>
         </translation>
     </message>
 </context>

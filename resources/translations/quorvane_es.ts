@@ -64,6 +64,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Uso: quorvane [ADDRESS...]
+Descarga vídeos y su sonido desde direcciones web con yt-dlp.
+
+Las direcciones dadas se añaden al final de la lista de direcciones. Si Quorvane ya está abierto, van a su ventana y este inicio termina.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y termina.
+  -v, --version  Muestra la versión y termina.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane: %1
+Pruebe «quorvane --help» para ver qué admite.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1448,6 +1479,21 @@
         <translation>
             <numerusform>%1 — %n en curso, %2 de %3 listas</numerusform>
             <numerusform>%1 — %n en curso, %2 de %3 listas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>No es una dirección web, se omite: %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>No es una dirección, se omite: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Se pasaron más direcciones de las que se admiten a la vez (%n como máximo); el resto se omitió.</numerusform>
+            <numerusform>Se pasaron más direcciones de las que se admiten a la vez (%n como máximo); el resto se omitió.</numerusform>
         </translation>
     </message>
 </context>

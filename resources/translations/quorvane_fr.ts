@@ -64,6 +64,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Utilisation: quorvane [ADDRESS...]
+Télécharge des vidéos et leur son depuis des adresses web avec yt-dlp.
+
+Les adresses données sont ajoutées à la fin de la liste d’adresses. Si Quorvane est déjà lancé, elles vont à sa fenêtre et ce lancement s’arrête.
+
+Options:
+  -h, --help     Affiche cette aide et s’arrête.
+  -v, --version  Affiche la version et s’arrête.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane : %1
+Essayez « quorvane --help » pour voir ce qu’il accepte.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1448,6 +1479,21 @@
         <translation>
             <numerusform>%1 — %n en cours, %2 sur %3 terminés</numerusform>
             <numerusform>%1 — %n en cours, %2 sur %3 terminés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>Pas une adresse web, laissée de côté : %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>Pas une adresse, laissée de côté : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
         </translation>
     </message>
 </context>

@@ -64,6 +64,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Uso: quorvane [ADDRESS...]
+Baixa vídeos e seu som de endereços da web com o yt-dlp.
+
+Os endereços dados são adicionados ao fim da lista de endereços. Se o Quorvane já estiver aberto, eles vão para a janela dele e esta execução termina.
+
+Opções:
+  -h, --help     Mostra esta ajuda e termina.
+  -v, --version  Mostra a versão e termina.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane: %1
+Experimente "quorvane --help" para ver o que ele aceita.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1448,6 +1479,21 @@
         <translation>
             <numerusform>%1 — %n em andamento, %2 de %3 concluídos</numerusform>
             <numerusform>%1 — %n em andamento, %2 de %3 concluídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>Não é um endereço da web, deixado de fora: %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>Não é um endereço, deixado de fora: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Foram passados mais endereços do que se aceita de uma vez (no máximo %n); o resto foi deixado de fora.</numerusform>
+            <numerusform>Foram passados mais endereços do que se aceita de uma vez (no máximo %n); o resto foi deixado de fora.</numerusform>
         </translation>
     </message>
 </context>

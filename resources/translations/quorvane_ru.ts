@@ -65,6 +65,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>Использование: quorvane [ADDRESS...]
+Загружает видео и их звук по веб-адресам с помощью yt-dlp.
+
+Указанные адреса добавляются в конец списка адресов. Если Quorvane уже запущен, они передаются в его окно, а этот запуск завершается.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane: %1
+Выполните «quorvane --help», чтобы узнать, что он принимает.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1459,6 +1490,22 @@
             <numerusform>%1 — %n выполняется, готово %2 из %3</numerusform>
             <numerusform>%1 — %n выполняются, готово %2 из %3</numerusform>
             <numerusform>%1 — %n выполняются, готово %2 из %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>Не веб-адрес, пропущено: %1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>Не адрес, пропущено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>Передано больше адресов, чем принимается за раз (не более %n); остальные пропущены.</numerusform>
+            <numerusform>Передано больше адресов, чем принимается за раз (не более %n); остальные пропущены.</numerusform>
+            <numerusform>Передано больше адресов, чем принимается за раз (не более %n); остальные пропущены.</numerusform>
         </translation>
     </message>
 </context>

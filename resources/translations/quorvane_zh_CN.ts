@@ -63,6 +63,37 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quorvane [ADDRESS...]
+Downloads videos and their sound from web addresses with yt-dlp.
+
+The addresses given are added at the end of the address list. When Quorvane is running already, they go to its window and this start ends.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+</source>
+        <translation>用法: quorvane [ADDRESS...]
+使用 yt-dlp 从网址下载视频及其声音。
+
+给出的地址会添加到地址列表末尾。如果 Quorvane 已在运行，地址会交给它的窗口，本次启动随即结束。
+
+选项:
+  -h, --help     显示此帮助并退出。
+  -v, --version  显示版本并退出。
+</translation>
+    </message>
+    <message>
+        <source>quorvane: %1
+Try &quot;quorvane --help&quot; to see what it takes.
+</source>
+        <translation>quorvane：%1
+运行“quorvane --help”查看它接受的内容。
+</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleWriter</name>
     <message>
         <source>(Earlier lines are in the Downloads window, in the output of this address.)</source>
@@ -1437,6 +1468,20 @@
         <source>%1 — %n running, %2 of %3 done</source>
         <translation>
             <numerusform>%1 — %n 个进行中，已完成 %2/%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a web address, left out: %1</source>
+        <translation>不是网址，已略过：%1</translation>
+    </message>
+    <message>
+        <source>Not an address, left out: %1</source>
+        <translation>不是地址，已略过：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
+        <translation>
+            <numerusform>传来的地址超过一次可接受的数量（最多 %n 个）；其余已略过。</numerusform>
         </translation>
     </message>
 </context>
