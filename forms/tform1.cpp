@@ -278,6 +278,7 @@ void TForm1::MenuItem20Click() {
     report.options << qMakePair(QStringLiteral("Keep the downloader current"),
                                 onOff(ui->MenuItem19->isChecked()));
     report.actions = m_session->LastActions();
+    report.history = DownloadHistory::Path();
     for (const DownloadEntry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadState::Failed)
             report.failures << DiagnosticReport::Failure{entry.address, entry.reason,
