@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>&amp;Chapter:</source>
-        <translation>&amp;Chapitre :</translation>
+        <translation>&amp;Chapitre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;De :</translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;À :</translation>
+        <translation>&amp;À&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Exact cut (slower: re-encodes)</source>
-        <translation>Coupe &amp;exacte (plus lent : réencode)</translation>
+        <translation>Coupe &amp;exacte (plus lent&#xa0;: réencode)</translation>
     </message>
     <message>
         <source>The part of %1 to download. Asking the downloader for its chapters…</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Chapters are not known: %1</source>
-        <translation>Chapitres inconnus : %1</translation>
+        <translation>Chapitres inconnus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times as h:mm:ss, m:ss or seconds.</source>
@@ -354,6 +354,31 @@
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de l'historique a été ignorée.</numerusform>
+            <numerusform>%n lignes endommagées de l'historique ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>L'historique n'a pas pu être lu et a été mis de côté sous %1 ; un nouveau est commencé.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>L'historique n'a pas pu être lu : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Seule la ligne la plus récente (%Ln) de l'historique est affichée.</numerusform>
+            <numerusform>Seules les %Ln lignes les plus récentes de l'historique sont affichées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -621,6 +646,10 @@
         <source>already there</source>
         <translation>déjà là</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -655,6 +684,50 @@
     <message>
         <source>Show the &amp;output</source>
         <translation>Afficher la &amp;sortie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Rechercher dans les titres, adresses et noms de fichier</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargées</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échouées</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Effacer l'historique…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lecture de l'historique…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>Retirer de cette liste les adresses des exécutions précédentes et vider l'historique sur le disque ? Les fichiers téléchargés restent. Les adresses de cette exécution restent dans la liste jusqu'à la fin de Quorvane.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>L'historique est effacé.</translation>
     </message>
 </context>
 <context>
@@ -820,7 +893,7 @@
     </message>
     <message>
         <source>Sound &amp;language:</source>
-        <translation>&amp;Langue du son :</translation>
+        <translation>&amp;Langue du son&#xa0;:</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
@@ -868,7 +941,7 @@
     </message>
     <message>
         <source>%1: best first, as the downloader sorts them.</source>
-        <translation>%1 : le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+        <translation>%1&#xa0;: le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
     </message>
     <message>
         <source>The best one</source>
@@ -876,7 +949,7 @@
     </message>
     <message>
         <source>The downloader could not say what this video offers: %1</source>
-        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo : %1</translation>
+        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +1022,7 @@
     </message>
     <message>
         <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
-        <translation>Pas pour une playlist ni une chaîne : leurs vidéos sont téléchargées avec les choix du lot.</translation>
+        <translation>Pas pour une playlist ni une chaîne&#xa0;: leurs vidéos sont téléchargées avec les choix du lot.</translation>
     </message>
     <message>
         <source>Format %1</source>
@@ -1731,7 +1804,7 @@
     <name>VideoQuestion</name>
     <message>
         <source>The downloader could not start: %1</source>
-        <translation>Le téléchargeur n’a pas pu démarrer : %1</translation>
+        <translation>Le téléchargeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The downloader did not answer within %1 seconds.</source>
