@@ -19,7 +19,7 @@
 // posted before it takes nothing that came after it.
 struct DownloadHistory::Pending {
     QMutex mutex;
-    QByteArray bytes;
+    QList<DownloadHistory::Row> rows; // made into lines by the writer, off the window's thread
     quint64 generation = 0;
 };
 
@@ -56,8 +56,11 @@ void WritePending(DownloadHistory::Pending& pending, const QString& path, quint6
     QMutexLocker lock(&pending.mutex);
     if (pending.generation != generation)
         return;
-    QByteArray bytes = std::exchange(pending.bytes, {});
+    const QList<DownloadHistory::Row> rows = std::exchange(pending.rows, {});
     lock.unlock();
+    QByteArray bytes;
+    for (const DownloadHistory::Row& row : rows)
+        bytes += DownloadHistory::Line(row) + '\n';
     if (!bytes.isEmpty())
         AppendBytes(path, std::move(bytes));
 }
@@ -79,10 +82,21 @@ void SetAside(const QString& path, DownloadHistory::Read& read, const QString& w
 
 DownloadHistory::DownloadHistory(QString path)
     : m_path(std::move(path))
-    , m_run(QStringLiteral("%1-%2")
-                .arg(QCoreApplication::applicationPid())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
     , m_pending(std::make_shared<Pending>()) {}
+
+const QString& DownloadHistory::File() const {
+    if (m_path.isEmpty())
+        m_path = Path();
+    return m_path;
+}
+
+const QString& DownloadHistory::Run() const {
+    if (m_run.isEmpty())
+        m_run = QStringLiteral("%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return m_run;
+}
 
 DownloadHistory::~DownloadHistory() {
     // The last addresses' lines reach the file before Quorvane ends, unless the disk hangs. Only
@@ -104,16 +118,15 @@ bool DownloadHistory::Kept(DownloadState state) {
 }
 
 void DownloadHistory::Append(const DownloadEntry& entry, const QDateTime& ended) {
-    const QByteArray line = Line(Row{entry, ended.toUTC(), m_run}) + '\n';
     QMutexLocker lock(&m_pending->mutex);
-    const bool post = m_pending->bytes.isEmpty();
-    m_pending->bytes += line;
+    const bool post = m_pending->rows.isEmpty();
+    m_pending->rows << Row{entry, ended.toUTC(), Run()};
     if (!post)
         return; // the write already posted takes it along
     const quint64 generation = m_pending->generation;
     lock.unlock();
     m_posted = true;
-    LogWriter::Shared().Post([pending = m_pending, path = m_path,
+    LogWriter::Shared().Post([pending = m_pending, path = File(),
                               generation] { WritePending(*pending, path, generation); },
                              false);
 }
@@ -123,7 +136,7 @@ void DownloadHistory::Load(QObject* context, std::function<void(const Read&)> do
     LogWriter& writer = LogWriter::Shared();
     // After the lines given so far, which the read then finds.
     writer.Post(
-        [&writer, path = m_path, context = QPointer<QObject>(context), done = std::move(done)] {
+        [&writer, path = File(), context = QPointer<QObject>(context), done = std::move(done)] {
             const Read read = ReadFile(path);
             QMetaObject::invokeMethod(
                 &writer,
@@ -138,11 +151,11 @@ void DownloadHistory::Load(QObject* context, std::function<void(const Read&)> do
 void DownloadHistory::Clear() {
     {
         const QMutexLocker lock(&m_pending->mutex);
-        m_pending->bytes.clear();
+        m_pending->rows.clear();
         ++m_pending->generation;
     }
     m_posted = true;
-    LogWriter::Shared().Post([path = m_path] {
+    LogWriter::Shared().Post([path = File()] {
         if (QFile::exists(path))
             QFile::resize(path, 0);
     });

@@ -42,8 +42,8 @@ public:
         QString error;    // why the file could not be read or set aside
     };
 
-    // `path`: the file; by default Path().
-    explicit DownloadHistory(QString path = Path());
+    // `path`: the file; empty for Path(). Nothing is done here: every start makes one.
+    explicit DownloadHistory(QString path = {});
     // Waits a moment for the lines given to reach the file.
     ~DownloadHistory();
     DownloadHistory(const DownloadHistory&) = delete;
@@ -52,8 +52,8 @@ public:
     static QString Path();
     // What this one writes its lines with, unlike any other: the rows of this run are known
     // already, and a read leaves them out.
-    const QString& Run() const { return m_run; }
-    const QString& File() const { return m_path; }
+    const QString& Run() const;
+    const QString& File() const;
 
     // An address has ended: its line is written a moment later.
     void Append(const DownloadEntry& entry, const QDateTime& ended);
@@ -77,8 +77,8 @@ public:
     struct Pending;
 
 private:
-    QString m_path;
-    QString m_run;
+    mutable QString m_path;
+    mutable QString m_run;
     std::shared_ptr<Pending> m_pending;
     bool m_posted = false; // anything was given to the writer
 };

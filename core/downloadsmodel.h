@@ -46,9 +46,8 @@ public:
         OrderRole,
     };
 
-    // `history`: the file of the history.
-    explicit DownloadsModel(QObject* parent = nullptr,
-                            const QString& history = DownloadHistory::Path());
+    // `history`: the file of the history; empty for DownloadHistory::Path().
+    explicit DownloadsModel(QObject* parent = nullptr, const QString& history = {});
 
     // Adds a batch's entries as rows; returns the key its changes come with (BatchSession tells
     // them).
