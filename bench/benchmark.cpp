@@ -3,6 +3,7 @@
 // is the median of several repetitions (one with --quick, on small inputs, as a smoke test).
 
 #include "consoletext.h"
+#include "downloadhistory.h"
 #include "downloadsmodel.h"
 #include "outputdecoder.h"
 #include "startupreport.h"
@@ -11,6 +12,7 @@
 #include "tprocessex.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -122,6 +124,8 @@ public:
             Startup();
         if (Wanted("startup_instructions_ratio") && !m_quick)
             StartupInstructions();
+        if (Wanted("startup_10k_history_instructions_ratio") && !m_quick)
+            HistoryStartupInstructions();
         Print();
     }
 
@@ -512,8 +516,54 @@ private:
         m_figures.push_back({"startup_widgets_instr_m", widgets / 1e6, "M", "info"});
     }
 
-    static double Instructions(const QString& valgrind, const QString& program) {
+    // Start-up with a history of 10,000 rows kept against one with none, by instructions: the
+    // history is read when the Downloads window is first shown, so a start pays nothing for it.
+    void HistoryStartupInstructions() {
+        const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+        if (valgrind.isEmpty()) {
+            std::printf("startup_10k_history_instructions_ratio: valgrind is not installed, left "
+                        "out\n");
+            return;
+        }
+        const QString none = Scratch() + QStringLiteral("/state-no-history");
+        const QString kept = Scratch() + QStringLiteral("/state-10k-history");
+        QDir().mkpath(none + QStringLiteral("/Quorvane"));
+        QDir().mkpath(kept + QStringLiteral("/Quorvane"));
+        QFile history(kept + QStringLiteral("/Quorvane/history.jsonl"));
+        if (!history.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < 10000; ++i) {
+            DownloadHistory::Row row;
+            row.entry.address = QStringLiteral("https://youtu.be/v%1").arg(i);
+            row.entry.state = DownloadState::Downloaded;
+            row.entry.title = QStringLiteral("A video of the benchmark, number %1").arg(i);
+            row.entry.choice = QStringLiteral("Video, MP4-720-p");
+            row.entry.folder = Scratch();
+            row.entry.files << Scratch() + QStringLiteral("/A video %1.mp4").arg(i);
+            row.entry.size = 12'345'678;
+            row.ended = start.addSecs(i);
+            row.run = QStringLiteral("1-bench");
+            history.write(DownloadHistory::Line(row) + '\n');
+        }
+        history.close();
+        const auto in = [](const QString& state) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+            return environment;
+        };
+        const double with = Instructions(valgrind, QStringLiteral("bench_startupprobe"), in(kept));
+        const double without =
+            Instructions(valgrind, QStringLiteral("bench_startupprobe"), in(none));
+        m_figures.push_back(
+            {"startup_10k_history_instructions_ratio", with / without, "x", "<= 1.01"});
+    }
+
+    static double Instructions(
+        const QString& valgrind, const QString& program,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(valgrind, {QStringLiteral("--tool=callgrind"),
                                  QStringLiteral("--callgrind-out-file=/dev/null"),
                                  BinDir() + QLatin1Char('/') + program});
@@ -537,9 +587,9 @@ private:
     }
 
     void Print() const {
-        std::printf("\n%-28s %12s  %-4s  %s\n", "figure", "value", "unit", "goal");
+        std::printf("\n%-40s %12s  %-4s  %s\n", "figure", "value", "unit", "goal");
         for (const Figure& f : m_figures)
-            std::printf("%-28s %12.3f  %-4s  %s\n", f.name, f.value, f.unit, f.goal);
+            std::printf("%-40s %12.3f  %-4s  %s\n", f.name, f.value, f.unit, f.goal);
         std::printf("\n");
         for (const Figure& f : m_figures)
             std::printf("bench: %s=%.3f\n", f.name, f.value);

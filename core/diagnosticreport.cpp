@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -130,6 +131,16 @@ QString DiagnosticReport::Text() const {
     text += QStringLiteral("\nOptions\n");
     for (const auto& [name, value] : options)
         text += QStringLiteral("  ") + Line(name, value);
+    if (!history.isEmpty()) {
+        // Looked at here, on the report's thread: its rows are known only once read, and the
+        // addresses stay out of the report.
+        const QFileInfo file(history);
+        text += QLatin1Char('\n') +
+                Line(QStringLiteral("History"),
+                     file.exists() && file.size() > 0
+                         ? QStringLiteral("kept, %1 KiB").arg((file.size() + 1023) / 1024)
+                         : QStringLiteral("empty"));
+    }
     text += QStringLiteral("\nLast batch: ");
     if (failures.isEmpty())
         text += QStringLiteral("no address failed\n");

@@ -45,6 +45,9 @@ public:
     QList<QPair<QString, QString>> options; // name, value
     QList<Failure> failures;
     QStringList actions; // what the last batch did when the site pushed back
+    // The file of the download history, whose size alone goes into the report ("History: kept,
+    // 12 KiB"); none for no such line.
+    QString history;
 
     // A report with this Quorvane, its system and Qt filled in.
     static DiagnosticReport OfThisQuorvane();

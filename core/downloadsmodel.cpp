@@ -5,8 +5,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
-DownloadsModel::DownloadsModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+DownloadsModel::DownloadsModel(QObject* parent, const QString& history)
+    : QAbstractTableModel(parent)
+    , m_history(history) {}
 
 int DownloadsModel::AddBatch(const QList<DownloadEntry>& entries) {
     const int key = ++m_lastKey;
@@ -15,7 +16,7 @@ int DownloadsModel::AddBatch(const QList<DownloadEntry>& entries) {
     const int first = static_cast<int>(m_rows.size());
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
     for (const DownloadEntry& entry : entries)
-        m_rows << Row{entry, false};
+        m_rows << Row{entry, false, {}, key};
     endInsertRows();
     m_batches << Followed{key, first, static_cast<int>(entries.size())};
     return key;
@@ -32,7 +33,7 @@ void DownloadsModel::InsertEntries(int batch, int first, const QList<DownloadEnt
     const int row = m_batches.at(followed).firstRow + first;
     beginInsertRows({}, row, row + count - 1);
     for (int i = 0; i < count; ++i)
-        m_rows.insert(row + i, Row{entries.at(i), false});
+        m_rows.insert(row + i, Row{entries.at(i), false, {}, batch});
     m_batches[followed].rows += count;
     for (Followed& other : m_batches) {
         if (other.key != batch && other.firstRow >= row)
@@ -46,7 +47,13 @@ void DownloadsModel::SetEntry(int batch, int entry, const DownloadEntry& value) 
         if (followed.key != batch)
             continue;
         const int row = followed.firstRow + entry;
-        m_rows[row].entry = value;
+        Row& changed = m_rows[row];
+        // Once, as it comes to its end; the writer's thread writes it.
+        if (!DownloadHistory::Kept(changed.entry.state) && DownloadHistory::Kept(value.state)) {
+            changed.ended = QDateTime::currentDateTimeUtc();
+            m_history.Append(value, changed.ended);
+        }
+        changed.entry = value;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         return;
     }
@@ -65,6 +72,7 @@ void DownloadsModel::AddRecovered(const QStringList& addresses, const VideoChoic
             row.entry.video = std::make_shared<const VideoChoice>(*video);
         row.recovered = true;
         m_rows << row;
+        m_recoveredAddresses << address;
     }
     m_recoveredRows += static_cast<int>(addresses.size());
     endInsertRows();
@@ -108,8 +116,57 @@ QList<DownloadEntry> DownloadsModel::LastBatch() const {
     return entries;
 }
 
+void DownloadsModel::LoadHistory() {
+    if (m_historyAsked)
+        return;
+    m_historyAsked = true;
+    m_historyReading = true;
+    m_history.Load(this, [this](const DownloadHistory::Read& read) { TakeHistory(read); });
+}
+
+void DownloadsModel::TakeHistory(const DownloadHistory::Read& read) {
+    m_historyReading = false;
+    QSet<QString> recovered = m_recoveredAddresses;
+    QList<Row> rows;
+    rows.reserve(read.rows.size());
+    for (const DownloadHistory::Row& earlier : read.rows) {
+        // This run's rows are here already.
+        if (earlier.run == m_history.Run())
+            continue;
+        // The stop that cut a batch short is the row left unfinished, which its journal gave.
+        if (recovered.remove(earlier.entry.address) &&
+            earlier.entry.state == DownloadState::Stopped)
+            continue;
+        rows << Row{earlier.entry, false, earlier.ended, 0};
+    }
+    if (!rows.isEmpty() && !m_historyCleared) {
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+        m_earlier << rows;
+        endInsertRows();
+    }
+    emit HistoryRead(DownloadHistory::Notes(read));
+}
+
+void DownloadsModel::ClearHistory() {
+    m_history.Clear();
+    // A read under way found the history as it was.
+    if (m_historyReading)
+        m_historyCleared = true;
+    if (m_earlier.isEmpty())
+        return;
+    const int first = static_cast<int>(m_rows.size());
+    beginRemoveRows({}, first, first + static_cast<int>(m_earlier.size()) - 1);
+    m_earlier.clear();
+    endRemoveRows();
+}
+
+const DownloadsModel::Row& DownloadsModel::At(int row) const {
+    return row < m_rows.size() ? m_rows.at(row) : m_earlier.at(row - m_rows.size());
+}
+
 int DownloadsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size() + m_earlier.size());
 }
 
 int DownloadsModel::columnCount(const QModelIndex& parent) const {
@@ -154,21 +211,24 @@ QString DownloadsModel::StateText(const DownloadEntry& entry) const {
     return {};
 }
 
-QVariant DownloadsModel::Sortable(const Row& row, int column) const {
+QVariant DownloadsModel::Sortable(int row, int column) const {
+    const DownloadEntry& entry = At(row).entry;
     switch (column) {
     case StateColumn:
-        return static_cast<int>(row.entry.state) * 1000 + row.entry.percent;
+        return static_cast<int>(entry.state) * 1000 + entry.percent;
     case SizeColumn:
-        return row.entry.size;
+        return entry.size;
+    case EndedColumn:
+        return At(row).ended.isValid() ? At(row).ended.toMSecsSinceEpoch() : qint64(0);
     default:
-        return data(index(static_cast<int>(&row - m_rows.data()), column)).toString().toLower();
+        return data(index(row, column)).toString().toLower();
     }
 }
 
 QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row& row = m_rows.at(index.row());
+    const Row& row = At(index.row());
     const DownloadEntry& entry = row.entry;
     switch (role) {
     case Qt::DisplayRole:
@@ -189,6 +249,10 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
                 names << QFileInfo(file).fileName();
             return names.join(QStringLiteral(", "));
         }
+        case EndedColumn:
+            return row.ended.isValid()
+                       ? QLocale().toString(row.ended.toLocalTime(), QLocale::ShortFormat)
+                       : QString();
         }
         return {};
     case Qt::ToolTipRole:
@@ -200,7 +264,7 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case SortRole:
-        return Sortable(row, index.column());
+        return Sortable(index.row(), index.column());
     case AddressRole:
         return entry.address;
     case FilesRole:
@@ -217,6 +281,14 @@ QVariant DownloadsModel::data(const QModelIndex& index, int role) const {
         return row.recovered;
     case VideoRole:
         return entry.video ? entry.video->ToJson() : QJsonObject();
+    case StateRole:
+        return static_cast<int>(entry.state);
+    case EarlierRole:
+        return index.row() >= m_rows.size();
+    case OrderRole:
+        if (index.row() >= m_rows.size())
+            return -1 - (index.row() - static_cast<qint64>(m_rows.size()));
+        return (static_cast<qint64>(row.batch) << 32) + (0x7fffffff - index.row());
     default:
         return {};
     }
@@ -238,6 +310,8 @@ QVariant DownloadsModel::headerData(int section, Qt::Orientation orientation, in
         return tr("Size");
     case FileColumn:
         return tr("File");
+    case EndedColumn:
+        return tr("Ended");
     }
     return {};
 }

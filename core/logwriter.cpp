@@ -124,6 +124,29 @@ bool LogWriter::Close(const std::shared_ptr<Stream>& stream) {
     return CloseWithin(*stream, lock, CloseWaitMs);
 }
 
+void LogWriter::Post(std::function<void()> task, bool now) {
+    QMutexLocker lock(&m_mutex);
+    m_tasks << std::move(task);
+    ++m_tasksPosted;
+    // With no log open the writer sleeps until woken.
+    if (!now && !m_streams.isEmpty())
+        return;
+    m_woken = true;
+    lock.unlock(); // as in Open()
+    m_work.wakeOne();
+}
+
+bool LogWriter::FinishTasks(int ms) {
+    QMutexLocker lock(&m_mutex);
+    const qint64 posted = m_tasksPosted;
+    const QDeadlineTimer deadline(ms);
+    while (m_tasksRun < posted) {
+        if (!m_closed.wait(&m_mutex, deadline))
+            break;
+    }
+    return m_tasksRun >= posted;
+}
+
 qsizetype LogWriter::Queued() {
     const QMutexLocker lock(&m_mutex);
     return m_queued;
@@ -145,10 +168,24 @@ void LogWriter::Write(Stream& stream, const QByteArray& bytes) {
 void LogWriter::run() {
     QMutexLocker lock(&m_mutex);
     for (;;) {
+        // A task left for the next look waits no longer than GatherMs, also once the logs are
+        // closed.
         if (!m_woken)
-            m_work.wait(&m_mutex, m_streams.isEmpty() ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                      : QDeadlineTimer(GatherMs));
+            m_work.wait(&m_mutex, m_streams.isEmpty() && m_tasks.isEmpty()
+                                      ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                      : QDeadlineTimer(GatherMs));
         m_woken = false;
+        if (!m_tasks.isEmpty()) {
+            const QList<std::function<void()>> tasks = std::exchange(m_tasks, {});
+            lock.unlock();
+            for (const std::function<void()>& task : tasks)
+                task();
+            lock.relock();
+            m_tasksRun += tasks.size();
+            lock.unlock(); // as for a close
+            m_closed.wakeAll();
+            lock.relock();
+        }
         // The list may change while the lock is let go; a copy of it is walked.
         const QList<std::shared_ptr<Stream>> streams = m_streams;
         for (const std::shared_ptr<Stream>& stream : streams) {

@@ -13,10 +13,10 @@
 class QFile;
 
 // The one thread that writes the download logs, so that the window's thread only copies what it
-// read into memory. What a log is given is gathered and written in large pieces: when a tenth of a
-// second has passed, or sooner once a megabyte waits. What waits in all is capped; beyond the cap,
-// output is left out of the log, and the log says how much, rather than the window waiting on a
-// disk that may never answer.
+// read into memory; it also runs the small file tasks of the download history, in order. What a log
+// is given is gathered and written in large pieces: when a tenth of a second has passed, or sooner
+// once a megabyte waits. What waits in all is capped; beyond the cap, output is left out of the
+// log, and the log says how much, rather than the window waiting on a disk that may never answer.
 class LogWriter : public QThread {
     Q_OBJECT
 public:
@@ -53,6 +53,13 @@ public:
     // What waits to be written, in all.
     qsizetype Queued();
 
+    // Runs the task on the writer's thread after the tasks posted before it. `now`: at once;
+    // otherwise at the writer's next look, within GatherMs while a log is open, so that many small
+    // tasks of a batch cost no wake each.
+    void Post(std::function<void()> task, bool now = true);
+    // Waits that long at most for every task posted so far to have run; whether they have.
+    bool FinishTasks(int ms);
+
 protected:
     void run() override;
 
@@ -68,8 +75,11 @@ private:
 
     QMutex m_mutex;
     QWaitCondition m_work;   // for the writer: a log opened or closing, or much to write
-    QWaitCondition m_closed; // for Close()
+    QWaitCondition m_closed; // for Close() and FinishTasks()
     QList<std::shared_ptr<Stream>> m_streams;
+    QList<std::function<void()>> m_tasks;
+    qint64 m_tasksPosted = 0;
+    qint64 m_tasksRun = 0;
     qsizetype m_queued = 0;
     bool m_woken = false; // m_work was signalled since the writer last looked
     QByteArray m_spare;   // the buffer last written, lent to the next log so that none reallocates

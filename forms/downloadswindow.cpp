@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QUrl>
 
 DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
@@ -19,13 +20,12 @@ DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
     , m_model(model) {
     ui->setupUi(this);
     m_sorted.setSourceModel(&model);
-    m_sorted.setSortRole(DownloadsModel::SortRole);
-    m_sorted.setDynamicSortFilter(true);
     ui->table->setModel(&m_sorted);
-    // In the order the batches took the addresses until the person sorts by a column.
+    // Newest first until the person sorts by a column, and again once that sort is cleared.
     ui->table->sortByColumn(-1, Qt::AscendingOrder);
     ui->table->verticalHeader()->hide();
     QHeaderView* header = ui->table->horizontalHeader();
+    header->setSortIndicatorClearable(true);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
     header->resizeSection(DownloadsModel::AddressColumn, 220);
@@ -33,6 +33,20 @@ DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
     header->resizeSection(DownloadsModel::ChoiceColumn, 150);
     header->resizeSection(DownloadsModel::StateColumn, 150);
     header->resizeSection(DownloadsModel::SizeColumn, 70);
+    header->resizeSection(DownloadsModel::FileColumn, 160);
+
+    m_searchDelay.setSingleShot(true);
+    m_searchDelay.setInterval(SearchDelayMs);
+    connect(&m_searchDelay, &QTimer::timeout, this,
+            [this] { m_sorted.SetSearch(ui->search->text()); });
+    connect(ui->search, &QLineEdit::textChanged, this, [this] { m_searchDelay.start(); });
+    connect(ui->search, &QLineEdit::returnPressed, this, [this] {
+        m_searchDelay.stop();
+        m_sorted.SetSearch(ui->search->text());
+    });
+    connect(ui->shown, &QComboBox::currentIndexChanged, this,
+            [this](int shown) { m_sorted.SetShown(static_cast<DownloadsFilter::Shown>(shown)); });
+    connect(ui->clearHistory, &QPushButton::clicked, this, &DownloadsWindow::AskClearHistory);
 
     connect(ui->table, &QAbstractItemView::activated, this, &DownloadsWindow::Open);
     connect(ui->table, &QWidget::customContextMenuRequested, this, &DownloadsWindow::ShowMenu);
@@ -78,6 +92,11 @@ DownloadsWindow::DownloadsWindow(DownloadsModel& model, QWidget* parent)
     connect(&m_model, &QAbstractItemModel::dataChanged, this, &DownloadsWindow::UpdateRecovered);
     UpdateRecovered();
     ShowNotice({});
+    // The history is read when the window is first wanted, never at start.
+    connect(&m_model, &DownloadsModel::HistoryRead, this, &DownloadsWindow::ShowHistoryNotes);
+    m_model.LoadHistory();
+    ShowHistoryNotes(m_model.HistoryReading() ? QStringList{tr("Reading the history…")}
+                                              : QStringList());
 }
 
 DownloadsWindow::~DownloadsWindow() = default;
@@ -142,4 +161,29 @@ void DownloadsWindow::ShowOutput(const QModelIndex& index) {
 
 void DownloadsWindow::UpdateRecovered() {
     ui->recoveredBar->setVisible(m_model.HasRecovered());
+}
+
+void DownloadsWindow::AskClearHistory() {
+    // Opened, not run in a loop of its own: nothing waits under it, the batch included.
+    auto* box = new QMessageBox(
+        QMessageBox::Question, tr("Clear history"),
+        tr("Remove the addresses of earlier runs from this list and empty the history on the "
+           "disk? The downloaded files stay. This run's addresses stay in the list until Quorvane "
+           "ends."),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
+            return;
+        m_model.ClearHistory();
+        ShowHistoryNotes({tr("The history is cleared.")});
+    });
+    box->show();
+}
+
+void DownloadsWindow::ShowHistoryNotes(const QStringList& notes) {
+    ui->historyNote->setText(notes.join(QLatin1Char('\n')));
+    ui->historyNote->setVisible(!notes.isEmpty());
 }

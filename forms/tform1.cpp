@@ -292,6 +292,7 @@ void TForm1::MenuItem20Click() {
     if (!m_otherStarts.isEmpty())
         report.options << qMakePair(QStringLiteral("Addresses from other starts"), m_otherStarts);
     report.actions = m_session->LastActions();
+    report.history = DownloadHistory::Path();
     for (const DownloadEntry& entry : m_downloads->LastBatch()) {
         if (entry.state == DownloadState::Failed)
             report.failures << DiagnosticReport::Failure{entry.address, entry.reason,

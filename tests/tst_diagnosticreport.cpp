@@ -103,6 +103,23 @@ private slots:
         QVERIFY(!text.contains(u"line 12\n"_s));
         QVERIFY(text.contains(u"line 13\n"_s));
     }
+
+    // Whether a history is kept and its size; neither its path nor its addresses.
+    void historyBySizeAlone() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.jsonl"_s);
+        DiagnosticReport report;
+        report.history = path;
+        QVERIFY(report.Text().contains(u"\nHistory: empty\n"_s));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, 'x') + "https://youtu.be/secret\n");
+        file.close();
+        const QString text = report.Text();
+        QVERIFY2(text.contains(u"\nHistory: kept, 3 KiB\n"_s), qPrintable(text));
+        QVERIFY(!text.contains(u"history.jsonl"_s));
+        QVERIFY(!text.contains(u"secret"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDiagnosticReport)

@@ -2,16 +2,21 @@
 // with the keyboard and a screen reader, its commands, and what a batch cut short last time left.
 
 #include "batchjournal.h"
+#include "downloadhistory.h"
 #include "downloadsmodel.h"
 #include "filemanager.h"
 #include "formtest.h"
+#include "logwriter.h"
 #include "tapplication.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
@@ -57,11 +62,36 @@ class TestDownloadsWindow : public FormTest {
         }
         QFAIL(qPrintable("no row of " + address));
     }
+    // The addresses the table shows, top to bottom.
+    QStringList Shown() const {
+        QStringList addresses;
+        QAbstractItemModel* shown = Table()->model();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            addresses << shown->index(row, 0).data().toString();
+        return addresses;
+    }
+    // Opens the window and waits for the history to be read.
+    void OpenWindow() {
+        m_form->MenuItem10Click();
+        QTRY_VERIFY(Window());
+        QTRY_VERIFY(!m_form->Downloads().HistoryReading());
+    }
+    // Quorvane ends, its history written, and starts again.
+    void Restart() { ReopenForm(); }
+    QMessageBox* Question() const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
 
 private slots:
     void initTestCase() { QDesktopServices::setUrlHandler("file", &m_opened, "Open"); }
     void init() {
         QDir(BatchJournal::Folder()).removeRecursively();
+        QFile::remove(DownloadHistory::Path());
+        QFile::remove(DownloadHistory::Path() + ".unreadable");
         m_opened.urls.clear();
         OpenForm();
     }
@@ -221,6 +251,129 @@ private slots:
         QVERIFY(!button->isVisible());
         QVERIFY(!putBack->isEnabled());
         QCOMPARE(QDir(BatchJournal::Folder()).entryList({"*-dead.json"}), QStringList());
+    }
+
+    // Searched as one types, in title, address and file name in any case, and filtered by how
+    // the addresses ended.
+    void searchAndFilter_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("addresses");
+        const QString ok = "https://youtu.be/ok";
+        const QString bad = "https://youtu.be/bad?exit=2";
+        const QString other = "https://youtu.be/other";
+        QTest::newRow("all") << "" << 0 << QStringList{ok, bad, other};
+        QTest::newRow("address, other case") << "BAD" << 0 << QStringList{bad};
+        QTest::newRow("title") << "fake video ok" << 0 << QStringList{ok};
+        QTest::newRow("file name") << "video-other.mp4" << 0 << QStringList{other};
+        QTest::newRow("words anywhere in the row") << "other youtu" << 0 << QStringList{other};
+        QTest::newRow("nothing") << "nowhere" << 0 << QStringList();
+        QTest::newRow("downloaded") << "" << 1 << QStringList{ok, other};
+        QTest::newRow("failed") << "" << 2 << QStringList{bad};
+        QTest::newRow("downloaded and searched") << "ok" << 1 << QStringList{ok};
+        QTest::newRow("failed and searched") << "ok" << 2 << QStringList();
+    }
+    void searchAndFilter() {
+        QFETCH(QString, search);
+        QFETCH(int, shown);
+        QFETCH(QStringList, addresses);
+        SetScript(QStringLiteral("argexit\nexit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/ok\nhttps://youtu.be/bad?exit=2\n"
+                                "https://youtu.be/other"));
+        OpenWindow();
+        Window()->findChild<QComboBox*>("shown")->setCurrentIndex(shown);
+        QTest::keyClicks(Window()->findChild<QLineEdit*>("search"), search);
+        QTRY_COMPARE(Shown(), addresses);
+    }
+
+    // The rows of earlier runs come back after a restart, newest first after this run's, and
+    // this run's rows are never there twice; a damaged line is told of.
+    void historySurvivesARestart() {
+        SetScript(QStringLiteral("argexit\nexit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/a\nhttps://youtu.be/b?exit=2"));
+        RunBatch(QStringLiteral("https://youtu.be/c"));
+        OpenWindow();
+        QCOMPARE(Shown(), QStringList({"https://youtu.be/c", "https://youtu.be/a",
+                                       "https://youtu.be/b?exit=2"}));
+        auto* note = Window()->findChild<QLabel*>("historyNote");
+        QVERIFY(!note->isVisible());
+
+        Restart();
+        QFile file(DownloadHistory::Path());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("{\"time\":\"2026-12-");
+        file.close();
+        RunBatch(QStringLiteral("https://youtu.be/d"));
+        OpenWindow();
+        QCOMPARE(Shown(), QStringList({"https://youtu.be/d", "https://youtu.be/c",
+                                       "https://youtu.be/b?exit=2", "https://youtu.be/a"}));
+        note = Window()->findChild<QLabel*>("historyNote");
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("1 damaged lines in the history were skipped."));
+        // What the window does with a row works on the rows of earlier runs too.
+        Select("https://youtu.be/a");
+        Action("openFile")->trigger();
+        QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(FakeFile("https://youtu.be/a"))});
+        QFile::remove(RecordPath());
+        SetScript(QStringLiteral("exit:0"));
+        Action("downloadAgain")->trigger();
+        WaitForBatch(*m_form);
+        QCOMPARE(Calls().size(), 1);
+        QCOMPARE(Calls()[0].last(), QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(Shown().value(0), QStringLiteral("https://youtu.be/a"));
+        QCOMPARE(Shown().size(), 5);
+    }
+
+    // The rows a batch cut short left are not there a second time as its stop.
+    void unfinishedAddressesAreNotDoubled() {
+        SetScript(QStringLiteral("exit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/x"));
+        CloseForm();
+        DownloadEntry stopped;
+        stopped.address = QStringLiteral("https://youtu.be/y");
+        stopped.state = DownloadState::Stopped;
+        {
+            DownloadHistory history;
+            history.Append(stopped, QDateTime::currentDateTimeUtc());
+        }
+        QDir().mkpath(BatchJournal::Folder());
+        QFile journal(BatchJournal::Folder() + "/1-dead.json");
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("{\"quorvane-journal\":1,\"addresses\":[\"https://youtu.be/y\"]}");
+        journal.close();
+        OpenForm();
+        OpenWindow();
+        QCOMPARE(Shown(), QStringList({"https://youtu.be/y", "https://youtu.be/x"}));
+    }
+
+    // Clear history asks first, without holding anything up; No keeps it, Yes empties it, and
+    // it stays empty after a restart.
+    void clearHistoryAsksAndClears() {
+        SetScript(QStringLiteral("exit:0"));
+        RunBatch(QStringLiteral("https://youtu.be/old"));
+        Restart();
+        RunBatch(QStringLiteral("https://youtu.be/new"));
+        OpenWindow();
+        QCOMPARE(Shown(), QStringList({"https://youtu.be/new", "https://youtu.be/old"}));
+        auto* clear = Window()->findChild<QPushButton*>("clearHistory");
+        clear->click();
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = Question()));
+        QVERIFY(box->text().contains("empty the history"));
+        box->button(QMessageBox::No)->click();
+        QTRY_VERIFY(!Question());
+        QCOMPARE(Shown().size(), 2);
+        clear->click();
+        QTRY_VERIFY((box = Question()));
+        box->button(QMessageBox::Yes)->click();
+        QTRY_VERIFY(!Question());
+        QCOMPARE(Shown(), QStringList{"https://youtu.be/new"});
+        QVERIFY(Window()->findChild<QLabel*>("historyNote")->text().contains("cleared"));
+        QVERIFY(LogWriter::Shared().FinishTasks(5000));
+        QCOMPARE(QFileInfo(DownloadHistory::Path()).size(), 0);
+        Restart();
+        OpenWindow();
+        QCOMPARE(Shown(), QStringList());
     }
 };
 

@@ -401,6 +401,31 @@ Mit „quorvane --help“ sehen Sie, was es annimmt.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile im Verlauf wurde übersprungen.</numerusform>
+            <numerusform>%n beschädigte Zeilen im Verlauf wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden und wurde als %1 beiseitegelegt; ein neuer wird begonnen.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Nur die neueste %Ln Zeile des Verlaufs wird angezeigt.</numerusform>
+            <numerusform>Nur die neuesten %Ln Zeilen des Verlaufs werden angezeigt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -680,6 +705,10 @@ Mit „quorvane --help“ sehen Sie, was es annimmt.
         <source>already downloaded</source>
         <translation>bereits heruntergeladen</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -714,6 +743,50 @@ Mit „quorvane --help“ sehen Sie, was es annimmt.
     <message>
         <source>Show the &amp;output</source>
         <translation>&amp;Ausgabe anzeigen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Titel, Adressen und Dateinamen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Verlauf leeren…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Der Verlauf wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>Die Adressen früherer Läufe aus dieser Liste entfernen und den Verlauf auf der Festplatte leeren? Die heruntergeladenen Dateien bleiben. Die Adressen dieses Laufs bleiben in der Liste, bis Quorvane endet.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>Der Verlauf ist geleert.</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,31 @@ Pruebe «quorvane --help» para ver qué admite.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n línea dañada del historial.</numerusform>
+            <numerusform>Se omitieron %n líneas dañadas del historial.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>No se pudo leer el historial y se apartó como %1; se empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>No se pudo leer el historial: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Solo se muestra la fila más reciente (%Ln) del historial.</numerusform>
+            <numerusform>Solo se muestran las %Ln filas más recientes del historial.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -680,6 +705,10 @@ Pruebe «quorvane --help» para ver qué admite.
         <source>already downloaded</source>
         <translation>ya descargado</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminó</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -714,6 +743,50 @@ Pruebe «quorvane --help» para ver qué admite.
     <message>
         <source>Show the &amp;output</source>
         <translation>Mostrar la &amp;salida</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Buscar en títulos, direcciones y nombres de archivo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargadas</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallidas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Borrar historial…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Leyendo el historial…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>¿Quitar de esta lista las direcciones de ejecuciones anteriores y vaciar el historial del disco? Los archivos descargados se conservan. Las direcciones de esta ejecución siguen en la lista hasta que Quorvane termine.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>El historial está vacío.</translation>
     </message>
 </context>
 <context>

@@ -89,8 +89,8 @@ Options:
         <source>quorvane: %1
 Try &quot;quorvane --help&quot; to see what it takes.
 </source>
-        <translation>quorvane : %1
-Essayez « quorvane --help » pour voir ce qu’il accepte.
+        <translation>quorvane&#xa0;: %1
+Essayez «&#xa0;quorvane --help&#xa0;» pour voir ce qu’il accepte.
 </translation>
     </message>
 </context>
@@ -401,6 +401,31 @@ Essayez « quorvane --help » pour voir ce qu’il accepte.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de l'historique a été ignorée.</numerusform>
+            <numerusform>%n lignes endommagées de l'historique ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>L'historique n'a pas pu être lu et a été mis de côté sous %1 ; un nouveau est commencé.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>L'historique n'a pas pu être lu : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Seule la ligne la plus récente (%Ln) de l'historique est affichée.</numerusform>
+            <numerusform>Seules les %Ln lignes les plus récentes de l'historique sont affichées.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -680,6 +705,10 @@ Essayez « quorvane --help » pour voir ce qu’il accepte.
         <source>already downloaded</source>
         <translation>déjà téléchargé</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -714,6 +743,50 @@ Essayez « quorvane --help » pour voir ce qu’il accepte.
     <message>
         <source>Show the &amp;output</source>
         <translation>Afficher la &amp;sortie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Rechercher dans les titres, adresses et noms de fichier</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargées</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échouées</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Effacer l'historique…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lecture de l'historique…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>Retirer de cette liste les adresses des exécutions précédentes et vider l'historique sur le disque ? Les fichiers téléchargés restent. Les adresses de cette exécution restent dans la liste jusqu'à la fin de Quorvane.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>L'historique est effacé.</translation>
     </message>
 </context>
 <context>
@@ -1483,17 +1556,17 @@ Essayez « quorvane --help » pour voir ce qu’il accepte.
     </message>
     <message>
         <source>Not a web address, left out: %1</source>
-        <translation>Pas une adresse web, laissée de côté : %1</translation>
+        <translation>Pas une adresse web, laissée de côté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not an address, left out: %1</source>
-        <translation>Pas une adresse, laissée de côté : %1</translation>
+        <translation>Pas une adresse, laissée de côté&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>More addresses were handed over than are taken at once (%n at most); the rest were left out.</source>
         <translation>
-            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
-            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus) ; les autres ont été laissées de côté.</numerusform>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus)&#xa0;; les autres ont été laissées de côté.</numerusform>
+            <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus)&#xa0;; les autres ont été laissées de côté.</numerusform>
         </translation>
     </message>
 </context>

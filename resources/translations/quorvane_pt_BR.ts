@@ -90,7 +90,7 @@ Opções:
 Try &quot;quorvane --help&quot; to see what it takes.
 </source>
         <translation>quorvane: %1
-Experimente "quorvane --help" para ver o que ele aceita.
+Experimente &quot;quorvane --help&quot; para ver o que ele aceita.
 </translation>
     </message>
 </context>
@@ -401,6 +401,31 @@ Experimente "quorvane --help" para ver o que ele aceita.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>%n linha danificada do histórico foi ignorada.</numerusform>
+            <numerusform>%n linhas danificadas do histórico foram ignoradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>Não foi possível ler o histórico, que foi guardado à parte como %1; um novo é iniciado.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Não foi possível ler o histórico: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Só a linha mais recente (%Ln) do histórico é mostrada.</numerusform>
+            <numerusform>Só as %Ln linhas mais recentes do histórico são mostradas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -680,6 +705,10 @@ Experimente "quorvane --help" para ver o que ele aceita.
         <source>already downloaded</source>
         <translation>já baixado</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminou</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -714,6 +743,50 @@ Experimente "quorvane --help" para ver o que ele aceita.
     <message>
         <source>Show the &amp;output</source>
         <translation>Mostrar a &amp;saída</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Pesquisar títulos, endereços e nomes de arquivo</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Baixadas</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Com falha</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Lendo o histórico…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>Remover desta lista os endereços de execuções anteriores e esvaziar o histórico no disco? Os arquivos baixados continuam. Os endereços desta execução ficam na lista até o Quorvane terminar.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>O histórico foi limpo.</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,33 @@ Try &quot;quorvane --help&quot; to see what it takes.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>Пропущена %n повреждённая строка журнала загрузок.</numerusform>
+            <numerusform>Пропущены %n повреждённые строки журнала загрузок.</numerusform>
+            <numerusform>Пропущено %n повреждённых строк журнала загрузок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>Журнал загрузок не удалось прочитать; он отложен как %1, начат новый.</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>Не удалось прочитать журнал загрузок: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>Показана только %Ln последняя строка журнала загрузок.</numerusform>
+            <numerusform>Показаны только %Ln последние строки журнала загрузок.</numerusform>
+            <numerusform>Показаны только %Ln последних строк журнала загрузок.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -685,6 +712,10 @@ Try &quot;quorvane --help&quot; to see what it takes.
         <source>already downloaded</source>
         <translation>уже загружено</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>Завершено</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -719,6 +750,50 @@ Try &quot;quorvane --help&quot; to see what it takes.
     <message>
         <source>Show the &amp;output</source>
         <translation>Показать &amp;вывод</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>Поиск по названиям, адресам и именам файлов</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Загруженные</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Неудачные</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>&amp;Очистить журнал…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Чтение журнала загрузок…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>Убрать из списка адреса прошлых запусков и очистить журнал загрузок на диске? Загруженные файлы останутся. Адреса этого запуска останутся в списке до завершения Quorvane.</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>Журнал загрузок очищен.</translation>
     </message>
 </context>
 <context>

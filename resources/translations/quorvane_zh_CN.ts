@@ -399,6 +399,29 @@ Try &quot;quorvane --help&quot; to see what it takes.
     </message>
 </context>
 <context>
+    <name>DownloadHistory</name>
+    <message numerus="yes">
+        <source>%n damaged lines in the history were skipped.</source>
+        <translation>
+            <numerusform>已跳过历史记录中 %n 行损坏的内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history could not be read and was set aside as %1; a new one is begun.</source>
+        <translation>无法读取历史记录，已将其另存为 %1；将开始新的历史记录。</translation>
+    </message>
+    <message>
+        <source>The history could not be read: %1</source>
+        <translation>无法读取历史记录：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the newest %Ln rows of the history are shown.</source>
+        <translation>
+            <numerusform>仅显示历史记录中最新的 %Ln 行。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DownloadOptions</name>
     <message>
         <source>&amp;None</source>
@@ -675,6 +698,10 @@ Try &quot;quorvane --help&quot; to see what it takes.
         <source>already downloaded</source>
         <translation>已下载过</translation>
     </message>
+    <message>
+        <source>Ended</source>
+        <translation>结束时间</translation>
+    </message>
 </context>
 <context>
     <name>DownloadsWindow</name>
@@ -709,6 +736,50 @@ Try &quot;quorvane --help&quot; to see what it takes.
     <message>
         <source>Show the &amp;output</source>
         <translation>显示输出(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Search titles, addresses and file names</source>
+        <translation>搜索标题、地址和文件名</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>C&amp;lear history…</source>
+        <translation>清除历史记录(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>正在读取历史记录…</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
+        <translation>要从此列表中移除以前运行的地址并清空磁盘上的历史记录吗？已下载的文件会保留。本次运行的地址会保留在列表中，直到 Quorvane 退出。</translation>
+    </message>
+    <message>
+        <source>The history is cleared.</source>
+        <translation>历史记录已清除。</translation>
     </message>
 </context>
 <context>
