@@ -574,6 +574,9 @@ void TForm1::SessionEnding() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!m_session->Running() && !m_keeper.Updating()) {
         event->accept();
+        // Hidden in the tray, the window is no last one to close: the program ends all the same.
+        if (isHidden())
+            QCoreApplication::exit(0);
         return;
     }
     event->ignore();
