@@ -1407,6 +1407,10 @@
         <source>&amp;File names</source>
         <translation>&amp;Dateinamen</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Im Infobereich weiter herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1710,6 +1714,25 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Installieren Sie Quorvane erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>Quorvane &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 von %3: %4</translation>
     </message>
 </context>
 <context>

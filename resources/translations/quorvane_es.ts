@@ -1407,6 +1407,10 @@
         <source>&amp;File names</source>
         <translation>Nom&amp;bres de archivo</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>Seguir descargando en la &amp;bandeja</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1710,6 +1714,25 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Vuelva a instalar Quorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Mostrar Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 de %3: %4</translation>
     </message>
 </context>
 <context>

@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>&amp;Chapter:</source>
-        <translation>&amp;Chapitre :</translation>
+        <translation>&amp;Chapitre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;De :</translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;À :</translation>
+        <translation>&amp;À&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Exact cut (slower: re-encodes)</source>
-        <translation>Coupe &amp;exacte (plus lent : réencode)</translation>
+        <translation>Coupe &amp;exacte (plus lent&#xa0;: réencode)</translation>
     </message>
     <message>
         <source>The part of %1 to download. Asking the downloader for its chapters…</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Chapters are not known: %1</source>
-        <translation>Chapitres inconnus : %1</translation>
+        <translation>Chapitres inconnus&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times as h:mm:ss, m:ss or seconds.</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>Sound &amp;language:</source>
-        <translation>&amp;Langue du son :</translation>
+        <translation>&amp;Langue du son&#xa0;:</translation>
     </message>
     <message>
         <source>%1 kbit/s</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>%1: best first, as the downloader sorts them.</source>
-        <translation>%1 : le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
+        <translation>%1&#xa0;: le meilleur d’abord, dans l’ordre du téléchargeur.</translation>
     </message>
     <message>
         <source>The best one</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>The downloader could not say what this video offers: %1</source>
-        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo : %1</translation>
+        <translation>Le téléchargeur n’a pas pu dire ce que propose cette vidéo&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <source>Not for a playlist or a channel: its videos are downloaded with the batch&apos;s choices.</source>
-        <translation>Pas pour une playlist ni une chaîne : leurs vidéos sont téléchargées avec les choix du lot.</translation>
+        <translation>Pas pour une playlist ni une chaîne&#xa0;: leurs vidéos sont téléchargées avec les choix du lot.</translation>
     </message>
     <message>
         <source>Format %1</source>
@@ -1407,6 +1407,10 @@
         <source>&amp;File names</source>
         <translation>Noms des &amp;fichiers</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Continuer le téléchargement dans la zone de notification</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1713,6 +1717,25 @@
     </message>
 </context>
 <context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Afficher Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Qu&amp;itter</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 sur %3 : %4</translation>
+    </message>
+</context>
+<context>
     <name>VideoFormats</name>
     <message>
         <source>The downloader&apos;s answer could not be read.</source>
@@ -1731,7 +1754,7 @@
     <name>VideoQuestion</name>
     <message>
         <source>The downloader could not start: %1</source>
-        <translation>Le téléchargeur n’a pas pu démarrer : %1</translation>
+        <translation>Le téléchargeur n’a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>The downloader did not answer within %1 seconds.</source>

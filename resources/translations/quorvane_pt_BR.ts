@@ -1407,6 +1407,10 @@
         <source>&amp;File names</source>
         <translation>Nom&amp;es dos arquivos</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Continuar baixando na bandeja do sistema</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1710,6 +1714,25 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Instale o Quorvane novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Mostrar o Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Interromper</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 de %3: %4</translation>
     </message>
 </context>
 <context>

@@ -1417,6 +1417,10 @@
         <source>&amp;File names</source>
         <translation>Им&amp;ена файлов</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Продолжить загрузку в трее</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1721,6 +1725,25 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>Установите Quorvane заново.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Показать Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 из %3: %4</translation>
     </message>
 </context>
 <context>

@@ -1397,6 +1397,10 @@
         <source>&amp;File names</source>
         <translation>文件名(&amp;F)</translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>在托盘中继续下载(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1699,6 +1703,25 @@
     <message>
         <source>Install Quorvane again.</source>
         <translation>请重新安装 Quorvane。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>显示 Quorvane(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — 第 %2 个，共 %3 个：%4</translation>
     </message>
 </context>
 <context>
