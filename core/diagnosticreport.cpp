@@ -117,6 +117,9 @@ QString DiagnosticReport::Text() const {
                  quorvane + (testHooks ? QStringLiteral(" (test build)") : QString()));
     text += Line(QStringLiteral("System"), system);
     text += Line(QStringLiteral("Qt"), qt);
+    if (systemTray)
+        text += Line(QStringLiteral("System tray"),
+                     *systemTray ? QStringLiteral("available") : QStringLiteral("not available"));
     text += QLatin1Char('\n');
     for (const Program& program : programs) {
         QString value = program.path.isEmpty() ? QStringLiteral("not found") : program.path;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What a person pastes into a problem report: which Quorvane on which system, which downloader and
 // helpers run and how old they are, the options that shape the downloader's arguments, and for
 // each address of the last batch that failed its reason, its exact arguments and the end of its
@@ -40,6 +42,8 @@ public:
     bool testHooks = false;
     QString system; // the system's name and kernel
     QString qt;     // the Qt version run with
+    // Whether the desktop has a system tray, as the window found it; not told: no line.
+    std::optional<bool> systemTray;
     QList<Program> programs;
     QStringList checks; // how Quorvane's own copies were checked when they were installed
     QList<QPair<QString, QString>> options; // name, value

@@ -16,6 +16,7 @@
 #include "reportwindow.h"
 #include "siteaddresses.h"
 #include "tform2.h"
+#include "trayicon.h"
 #include "ui_tform1.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -134,12 +136,18 @@ TForm1::TForm1(QWidget* parent)
                     batch->SwitchDownloader(downloader, path, unusable);
             });
     connect(&m_report, &ReportCollector::Ready, this, &TForm1::ShowReport);
-    m_notifier = new DesktopNotifier(this);
-    connect(m_notifier, &DesktopNotifier::Activated, this, [this] {
+    const auto bringBack = [this] {
         showNormal();
         raise();
         activateWindow();
-    });
+    };
+    m_notifier = new DesktopNotifier(this);
+    connect(m_notifier, &DesktopNotifier::Activated, this, bringBack);
+    m_tray = new TrayIcon(*this, this);
+    connect(m_tray, &TrayIcon::Showing, this, [this] { m_notifier->UseTrayIcon(&m_tray->Icon()); });
+    connect(m_tray, &TrayIcon::ShowWindow, this, bringBack);
+    connect(m_tray, &TrayIcon::Stop, this, &TForm1::StopBatch);
+    connect(m_tray, &TrayIcon::Exit, this, &TForm1::ExitFromTray);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
     // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
@@ -268,6 +276,7 @@ void TForm1::MenuItem20Click() {
     DiagnosticReport report = DiagnosticReport::OfThisQuorvane();
     QList<DiagnosticReport::Question> questions;
     m_keeper.FillReport(report, questions);
+    report.systemTray = TrayIcon::Available();
     // By their meaning, in English, whatever the window's language.
     report.options << qMakePair(QStringLiteral("Save as"), ui->save_as->currentIndex() == 0
                                                                ? QStringLiteral("Video")
@@ -372,6 +381,7 @@ void TForm1::StartBatch(const QStringList& lines, const VideoChoices& videos) {
 
 void TForm1::Hear(DownloadBatch& batch) {
     m_view->Hear(batch);
+    m_tray->Hear(batch);
     connect(&batch, &DownloadBatch::DownloaderAsked, &m_keeper, &ToolsKeeper::Learn);
     SetBusy(true);
 }
@@ -394,11 +404,13 @@ void TForm1::StopBatch() {
 void TForm1::BatchEnded(DownloadBatch& batch) {
     const QString done = m_view->Ended(batch);
     // A batch that ends out of sight says so on the desktop.
-    if (OutOfSight()) {
+    const bool outOfSight = OutOfSight();
+    if (outOfSight) {
         const int failed =
             batch.Total() - batch.Downloaded() - batch.AlreadyThere() - batch.AlreadyDownloaded();
         m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
+    m_tray->BatchEnded(done, outOfSight);
     m_keeper.BatchEnded(m_quitRequested || m_quitStatus >= 0);
     SetBusy(false);
     emit BatchFinished();
@@ -553,6 +565,16 @@ bool TForm1::EndIfQuitting() {
     return m_quitStatus >= 0 || m_quitRequested;
 }
 
+void TForm1::ExitFromTray() {
+    m_quitRequested = true;
+    if (m_session->Running())
+        m_session->Quit(); // as Exit's "yes": the next start offers what is left
+    else if (m_keeper.Updating())
+        m_keeper.StopUpdate();
+    else
+        close();
+}
+
 void TForm1::QuitNow(int status) {
     m_quitStatus = status;
     // The program exits once the batch or the update under way has ended; what the batch has not
@@ -572,6 +594,9 @@ void TForm1::SessionEnding() {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!m_session->Running() && !m_keeper.Updating()) {
         event->accept();
+        // Hidden in the tray, the window is no last one to close: the program ends all the same.
+        if (isHidden())
+            QCoreApplication::exit(0);
         return;
     }
     event->ignore();
@@ -583,11 +608,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
         m_keeper.StopUpdate();
         return;
     }
-    // The batch goes on while the question is open.
-    const auto answer = QMessageBox::question(this, BatchView::Title,
-                                              tr("A download is running. Stop it and exit?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    // The batch goes on while the question is open; where the desktop has a tray, it may go on
+    // there without the window.
+    QMessageBox box(QMessageBox::Question, BatchView::Title,
+                    tr("A download is running. Stop it and exit?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    const QPushButton* tray = m_tray->Shown() ? box.addButton(tr("&Keep downloading in the tray"),
+                                                              QMessageBox::ActionRole)
+                                              : nullptr;
+    box.exec();
+    if (tray && box.clickedButton() == tray) {
+        m_tray->HideWindow();
+        return;
+    }
+    if (box.clickedButton() != box.button(QMessageBox::Yes))
         return;
     m_quitRequested = true;
     if (m_session->Running())

@@ -25,6 +25,7 @@ class HandedAddresses;
 class KeptChoices;
 class LineChoices;
 class TForm2;
+class TrayIcon;
 namespace Ui {
 class TForm1;
 }
@@ -146,6 +147,8 @@ private:
     void DownloaderKnown(QDate release, bool asking, const QString& description);
     // After a batch or an update: ends the program when that was asked for meanwhile.
     bool EndIfQuitting();
+    // The tray's Exit: the program ends as Exit's "yes" ends it, without the question.
+    void ExitFromTray();
     // Start and update exclude each other.
     void EnableCommands();
     void ShowOutput(const QString& text);
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<KeptChoices> m_kept;
     BusyCursor m_busy;
     DesktopNotifier* m_notifier = nullptr;
+    TrayIcon* m_tray = nullptr;
     QPointer<TForm2> m_about;
     QElapsedTimer m_batchClock; // since the press that started the batch
     QString m_otherStarts;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class DesktopNotifierBackend;
+class QSystemTrayIcon;
 
 // A desktop notification, where the desktop offers them: on Linux through the freedesktop
 // notification service on the session bus, on Windows as a balloon of the program's icon in the
@@ -14,6 +15,11 @@ public:
     explicit DesktopNotifier(QObject* parent = nullptr);
 
     void Notify(const QString& summary, const QString& body);
+    // Quorvane's own icon in the tray, which shows now. On Windows the notifications come from it
+    // while it shows, rather than from a second icon of the notifier's own beside it; on Linux
+    // they stay with the notification service, whose notifications bring the window back and
+    // name the program's desktop entry, which the tray icon's own do not.
+    void UseTrayIcon(QSystemTrayIcon* icon);
 
 signals:
     // The person activated the notification, where the desktop offers that.

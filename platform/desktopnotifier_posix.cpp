@@ -39,6 +39,10 @@ private slots:
 DesktopNotifier::DesktopNotifier(QObject* parent)
     : QObject(parent) {}
 
+void DesktopNotifier::UseTrayIcon(QSystemTrayIcon* icon) {
+    Q_UNUSED(icon);
+}
+
 void DesktopNotifier::Notify(const QString& summary, const QString& body) {
     // The bus is reached only now, when there is something to say: never at start.
     QDBusConnection bus = QDBusConnection::sessionBus();

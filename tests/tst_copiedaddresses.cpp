@@ -3,6 +3,7 @@
 
 #include "formtest.h"
 #include "tapplication.h"
+#include "xserver.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,50 +15,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-// An X server on a display no one uses: Xvfb picks it and writes its number.
-class XServer {
-public:
-    XServer() {
-        const QByteArray program = QStandardPaths::findExecutable("Xvfb").toLocal8Bit();
-        int pipe[2];
-        if (program.isEmpty() || ::pipe(pipe) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(pipe[0]);
-            const QByteArray fd = QByteArray::number(pipe[1]);
-            ::execl(program.constData(), "Xvfb", "-displayfd", fd.constData(), "-nolisten", "tcp",
-                    "-screen", "0", "800x600x24", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(pipe[1]);
-        QByteArray number;
-        char c = 0;
-        while (m_pid > 0 && ::read(pipe[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(pipe[0]);
-        if (!number.isEmpty())
-            m_display = ":" + number;
-    }
-    ~XServer() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    // Empty when it did not start.
-    QByteArray Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    QByteArray m_display;
-};
 
 bool g_haveX = false;
 

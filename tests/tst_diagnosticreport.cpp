@@ -120,6 +120,29 @@ private slots:
         QVERIFY(!text.contains(u"history.jsonl"_s));
         QVERIFY(!text.contains(u"secret"_s));
     }
+
+    // The window tells whether the desktop has a tray; a report it did not tell has no line.
+    void systemTrayLine_data() {
+        QTest::addColumn<std::optional<bool>>("tray");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("available")
+            << std::optional<bool>(true) << QStringLiteral("System tray: available\n");
+        QTest::newRow("not available")
+            << std::optional<bool>(false) << QStringLiteral("System tray: not available\n");
+        QTest::newRow("not told") << std::optional<bool>() << QString();
+    }
+    void systemTrayLine() {
+        QFETCH(std::optional<bool>, tray);
+        QFETCH(QString, line);
+        DiagnosticReport report;
+        report.qt = QStringLiteral("6.4.2");
+        report.systemTray = tray;
+        const QString text = report.Text();
+        if (line.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("System tray")), qPrintable(text));
+        else
+            QVERIFY2(text.contains(QStringLiteral("Qt: 6.4.2\n") + line), qPrintable(text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDiagnosticReport)

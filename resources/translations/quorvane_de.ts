@@ -1569,6 +1569,10 @@ Mit „quorvane --help“ sehen Sie, was es annimmt.
             <numerusform>Es wurden mehr Adressen übergeben, als auf einmal angenommen werden (höchstens %n); der Rest wurde ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Im Infobereich weiter herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1872,6 +1876,25 @@ Mit „quorvane --help“ sehen Sie, was es annimmt.
     <message>
         <source>Install Quorvane again.</source>
         <translation>Installieren Sie Quorvane erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>Quorvane &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 von %3: %4</translation>
     </message>
 </context>
 <context>

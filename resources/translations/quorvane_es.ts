@@ -1569,6 +1569,10 @@ Pruebe «quorvane --help» para ver qué admite.
             <numerusform>Se pasaron más direcciones de las que se admiten a la vez (%n como máximo); el resto se omitió.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>Seguir descargando en la &amp;bandeja</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1872,6 +1876,25 @@ Pruebe «quorvane --help» para ver qué admite.
     <message>
         <source>Install Quorvane again.</source>
         <translation>Vuelva a instalar Quorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Mostrar Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 de %3: %4</translation>
     </message>
 </context>
 <context>

@@ -405,23 +405,23 @@ Essayez «&#xa0;quorvane --help&#xa0;» pour voir ce qu’il accepte.
     <message numerus="yes">
         <source>%n damaged lines in the history were skipped.</source>
         <translation>
-            <numerusform>%n ligne endommagée de l'historique a été ignorée.</numerusform>
-            <numerusform>%n lignes endommagées de l'historique ont été ignorées.</numerusform>
+            <numerusform>%n ligne endommagée de l&apos;historique a été ignorée.</numerusform>
+            <numerusform>%n lignes endommagées de l&apos;historique ont été ignorées.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history could not be read and was set aside as %1; a new one is begun.</source>
-        <translation>L'historique n'a pas pu être lu et a été mis de côté sous %1 ; un nouveau est commencé.</translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu et a été mis de côté sous %1 ; un nouveau est commencé.</translation>
     </message>
     <message>
         <source>The history could not be read: %1</source>
-        <translation>L'historique n'a pas pu être lu : %1</translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu : %1</translation>
     </message>
     <message numerus="yes">
         <source>Only the newest %Ln rows of the history are shown.</source>
         <translation>
-            <numerusform>Seule la ligne la plus récente (%Ln) de l'historique est affichée.</numerusform>
-            <numerusform>Seules les %Ln lignes les plus récentes de l'historique sont affichées.</numerusform>
+            <numerusform>Seule la ligne la plus récente (%Ln) de l&apos;historique est affichée.</numerusform>
+            <numerusform>Seules les %Ln lignes les plus récentes de l&apos;historique sont affichées.</numerusform>
         </translation>
     </message>
 </context>
@@ -770,23 +770,23 @@ Essayez «&#xa0;quorvane --help&#xa0;» pour voir ce qu’il accepte.
     </message>
     <message>
         <source>C&amp;lear history…</source>
-        <translation>&amp;Effacer l'historique…</translation>
+        <translation>&amp;Effacer l&apos;historique…</translation>
     </message>
     <message>
         <source>Reading the history…</source>
-        <translation>Lecture de l'historique…</translation>
+        <translation>Lecture de l&apos;historique…</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Remove the addresses of earlier runs from this list and empty the history on the disk? The downloaded files stay. This run&apos;s addresses stay in the list until Quorvane ends.</source>
-        <translation>Retirer de cette liste les adresses des exécutions précédentes et vider l'historique sur le disque ? Les fichiers téléchargés restent. Les adresses de cette exécution restent dans la liste jusqu'à la fin de Quorvane.</translation>
+        <translation>Retirer de cette liste les adresses des exécutions précédentes et vider l&apos;historique sur le disque ? Les fichiers téléchargés restent. Les adresses de cette exécution restent dans la liste jusqu&apos;à la fin de Quorvane.</translation>
     </message>
     <message>
         <source>The history is cleared.</source>
-        <translation>L'historique est effacé.</translation>
+        <translation>L&apos;historique est effacé.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1569,10 @@ Essayez «&#xa0;quorvane --help&#xa0;» pour voir ce qu’il accepte.
             <numerusform>Plus d’adresses ont été transmises qu’il n’en est pris à la fois (%n au plus)&#xa0;; les autres ont été laissées de côté.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Continuer le téléchargement dans la zone de notification</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1872,6 +1876,25 @@ Essayez «&#xa0;quorvane --help&#xa0;» pour voir ce qu’il accepte.
     <message>
         <source>Install Quorvane again.</source>
         <translation>Réinstallez Quorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Afficher Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Qu&amp;itter</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 sur %3 : %4</translation>
     </message>
 </context>
 <context>

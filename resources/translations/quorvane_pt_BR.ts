@@ -1569,6 +1569,10 @@ Experimente &quot;quorvane --help&quot; para ver o que ele aceita.
             <numerusform>Foram passados mais endereços do que se aceita de uma vez (no máximo %n); o resto foi deixado de fora.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Continuar baixando na bandeja do sistema</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1872,6 +1876,25 @@ Experimente &quot;quorvane --help&quot; para ver o que ele aceita.
     <message>
         <source>Install Quorvane again.</source>
         <translation>Instale o Quorvane novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Mostrar o Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Interromper</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 de %3: %4</translation>
     </message>
 </context>
 <context>

@@ -1583,6 +1583,10 @@ Try &quot;quorvane --help&quot; to see what it takes.
             <numerusform>Передано больше адресов, чем принимается за раз (не более %n); остальные пропущены.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>&amp;Продолжить загрузку в трее</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1887,6 +1891,25 @@ Try &quot;quorvane --help&quot; to see what it takes.
     <message>
         <source>Install Quorvane again.</source>
         <translation>Установите Quorvane заново.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>&amp;Показать Quorvane</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — %2 из %3: %4</translation>
     </message>
 </context>
 <context>

@@ -1555,6 +1555,10 @@ Try &quot;quorvane --help&quot; to see what it takes.
             <numerusform>传来的地址超过一次可接受的数量（最多 %n 个）；其余已略过。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Keep downloading in the tray</source>
+        <translation>在托盘中继续下载(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1857,6 +1861,25 @@ Try &quot;quorvane --help&quot; to see what it takes.
     <message>
         <source>Install Quorvane again.</source>
         <translation>请重新安装 Quorvane。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Show Quorvane</source>
+        <translation>显示 Quorvane(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3: %4</source>
+        <translation>%1 — 第 %2 个，共 %3 个：%4</translation>
     </message>
 </context>
 <context>
