@@ -29,6 +29,7 @@ const QList<std::pair<DownloadState, QString>>& StateNames() {
     static const QList<std::pair<DownloadState, QString>> names{
         {DownloadState::Downloaded, QStringLiteral("downloaded")},
         {DownloadState::AlreadyThere, QStringLiteral("already-there")},
+        {DownloadState::AlreadyDownloaded, QStringLiteral("already-downloaded")},
         {DownloadState::Failed, QStringLiteral("failed")},
         {DownloadState::Stopped, QStringLiteral("stopped")},
     };

@@ -15,11 +15,12 @@
 class QObject;
 
 // The addresses of every run that came to an end, kept across restarts in one file of JSON lines
-// under the state folder, one line per address as it ended (downloaded, already there, failed,
-// stopped): when, the address, its title, where it stands and why, its choice, folder, files, size,
-// log and the person's own choices for the video; never its command, which may name cookies. The
-// file is only ever appended to, by the log writer's thread, so that the window's thread waits for
-// no disk; it is read only when asked (the Downloads window's first showing), on that thread too.
+// under the state folder, one line per address as it ended (downloaded, already there or already
+// downloaded, failed, stopped): when, the address, its title, where it stands and why, its choice,
+// folder, files, size, log and the person's own choices for the video; never its command, which
+// may name cookies. The file is only ever appended to, by the log writer's thread, so that the
+// window's thread waits for no disk; it is read only when asked (the Downloads window's first
+// showing), on that thread too.
 // A damaged line is skipped and counted; a file that is mostly not such lines is set aside.
 class DownloadHistory {
     Q_DECLARE_TR_FUNCTIONS(DownloadHistory)

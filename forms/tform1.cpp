@@ -136,18 +136,8 @@ TForm1::TForm1(QWidget* parent)
                     batch->SwitchDownloader(downloader, path, unusable);
             });
     connect(&m_report, &ReportCollector::Ready, this, &TForm1::ShowReport);
-    const auto bringBack = [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    };
     m_notifier = new DesktopNotifier(this);
-    connect(m_notifier, &DesktopNotifier::Activated, this, bringBack);
-    m_tray = new TrayIcon(*this, this);
-    connect(m_tray, &TrayIcon::Showing, this, [this] { m_notifier->UseTrayIcon(&m_tray->Icon()); });
-    connect(m_tray, &TrayIcon::ShowWindow, this, bringBack);
-    connect(m_tray, &TrayIcon::Stop, this, &TForm1::StopBatch);
-    connect(m_tray, &TrayIcon::Exit, this, &TForm1::ExitFromTray);
+    connect(m_notifier, &DesktopNotifier::Activated, this, &TForm1::BringBack);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
     // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
@@ -379,9 +369,30 @@ void TForm1::StartBatch(const QStringList& lines, const VideoChoices& videos) {
         std::exchange(m_downloadAgain, {}));
 }
 
+void TForm1::BringBack() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+TrayIcon& TForm1::Tray() {
+    // Made with the first batch: start-up pays nothing for a tray it may never show.
+    if (!m_tray) {
+        m_tray = new TrayIcon(*this, this);
+        connect(m_tray, &TrayIcon::Showing, this,
+                [this] { m_notifier->UseTrayIcon(&m_tray->Icon()); });
+        connect(m_tray, &TrayIcon::ShowWindow, this, &TForm1::BringBack);
+        connect(m_tray, &TrayIcon::Stop, this, &TForm1::StopBatch);
+        connect(m_tray, &TrayIcon::Exit, this, &TForm1::ExitFromTray);
+    }
+    return *m_tray;
+}
+
 void TForm1::Hear(DownloadBatch& batch) {
     m_view->Hear(batch);
-    m_tray->Hear(batch);
+    // Where the desktop has a tray: nothing of it is made otherwise.
+    if (m_tray || TrayIcon::Available())
+        Tray().Hear(batch);
     connect(&batch, &DownloadBatch::DownloaderAsked, &m_keeper, &ToolsKeeper::Learn);
     SetBusy(true);
 }
@@ -410,7 +421,8 @@ void TForm1::BatchEnded(DownloadBatch& batch) {
             batch.Total() - batch.Downloaded() - batch.AlreadyThere() - batch.AlreadyDownloaded();
         m_notifier->Notify(done, failed > 0 ? tr("%n failed", nullptr, failed) : QString());
     }
-    m_tray->BatchEnded(done, outOfSight);
+    if (m_tray)
+        m_tray->BatchEnded(done, outOfSight);
     m_keeper.BatchEnded(m_quitRequested || m_quitStatus >= 0);
     SetBusy(false);
     emit BatchFinished();
@@ -614,9 +626,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
                     tr("A download is running. Stop it and exit?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    const QPushButton* tray = m_tray->Shown() ? box.addButton(tr("&Keep downloading in the tray"),
-                                                              QMessageBox::ActionRole)
-                                              : nullptr;
+    const QPushButton* tray =
+        m_tray && m_tray->Shown()
+            ? box.addButton(tr("&Keep downloading in the tray"), QMessageBox::ActionRole)
+            : nullptr;
     box.exec();
     if (tray && box.clickedButton() == tray) {
         m_tray->HideWindow();

@@ -149,6 +149,9 @@ private:
     bool EndIfQuitting();
     // The tray's Exit: the program ends as Exit's "yes" ends it, without the question.
     void ExitFromTray();
+    // Shows the window again, in front.
+    void BringBack();
+    TrayIcon& Tray();
     // Start and update exclude each other.
     void EnableCommands();
     void ShowOutput(const QString& text);
