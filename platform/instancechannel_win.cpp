@@ -20,10 +20,10 @@ constexpr DWORD AnswerTimeoutMs = 2000;
 constexpr char Taken = '\n'; // the listener's answer once it has the message
 constexpr DWORD ReadSize = 4096;
 
-// The current user's security identifier, as text; empty when it cannot be read.
-QString UserSid() {
+// The security identifier of the user a process runs as, as text; empty when it cannot be read.
+QString SidOf(HANDLE process) {
     HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
         return {};
     QString sid;
     DWORD size = 0;
@@ -39,6 +39,11 @@ QString UserSid() {
     return sid;
 }
 
+// The current user's.
+QString UserSid() {
+    return SidOf(GetCurrentProcess());
+}
+
 // Whether the process at the pipe's other end runs as the current user: a pipe someone else made
 // under the user's name takes no addresses.
 bool ServedByUser(HANDLE pipe, const QString& sid) {
@@ -48,22 +53,9 @@ bool ServedByUser(HANDLE pipe, const QString& sid) {
     HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
     if (!process)
         return false;
-    HANDLE token = nullptr;
-    QString server;
-    if (OpenProcessToken(process, TOKEN_QUERY, &token)) {
-        DWORD size = 0;
-        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-        QByteArray buffer(static_cast<qsizetype>(size), '\0');
-        wchar_t* text = nullptr;
-        if (size && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
-            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
-            server = QString::fromWCharArray(text);
-            LocalFree(text);
-        }
-        CloseHandle(token);
-    }
+    const QString server = SidOf(process);
     CloseHandle(process);
-    return server == sid;
+    return !server.isEmpty() && server == sid;
 }
 
 // Waits for an overlapped transfer, giving it up at the timeout.

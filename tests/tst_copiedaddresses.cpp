@@ -127,20 +127,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Before the application connects to a display.
-    const XServer server;
-    g_haveX = !server.Display().isEmpty();
-    if (g_haveX) {
-        qputenv("DISPLAY", server.Display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int status = 0;
-    {
-        TApplication app(argc, argv);
-        TestCopiedAddresses test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    return status;
+    // The display is set before the application connects to one.
+    return RunOnOwnX<TApplication, TestCopiedAddresses>(argc, argv, g_haveX);
 }
 
 #include "tst_copiedaddresses.moc"
