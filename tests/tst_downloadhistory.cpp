@@ -3,6 +3,7 @@
 
 #include "downloadhistory.h"
 #include "logwriter.h"
+#include "processprobe.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,8 +77,9 @@ private slots:
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.count('\n'), 3);
         QVERIFY2(!bytes.contains("cookies"), bytes.constData());
-        QCOMPARE(QFile::permissions(Path()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
-                 QFileDevice::Permissions());
+        if (!ProcessProbe::OthersPermissionsKnown())
+            QEXPECT_FAIL("", "Wine does not evaluate access control lists", Continue);
+        QCOMPARE(ProcessProbe::OthersPermissions(Path()), QFileDevice::Permissions());
 
         const DownloadHistory::Read read = DownloadHistory::ReadFile(Path());
         QCOMPARE(read.damaged, 0);
