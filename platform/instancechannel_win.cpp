@@ -219,9 +219,12 @@ InstanceChannel::Outcome InstanceChannel::Open(const QByteArray& message) {
     };
     const auto drop = [&s, await] {
         s.deadline->stop();
-        CancelIoEx(s.pipe, &s.overlapped);
-        DWORD transferred = 0;
-        GetOverlappedResult(s.pipe, &s.overlapped, &transferred, TRUE);
+        // Waits only for a transfer under way: one that failed at once never sets the event.
+        if (!HasOverlappedIoCompleted(&s.overlapped)) {
+            CancelIoEx(s.pipe, &s.overlapped);
+            DWORD transferred = 0;
+            GetOverlappedResult(s.pipe, &s.overlapped, &transferred, TRUE);
+        }
         DisconnectNamedPipe(s.pipe);
         ResetEvent(s.overlapped.hEvent);
         await();
@@ -273,10 +276,15 @@ InstanceChannel::Outcome InstanceChannel::Open(const QByteArray& message) {
             }
         }
         if (ReadFile(s.pipe, s.buffer, ReadSize, nullptr, &s.overlapped) ||
-            GetLastError() == ERROR_MORE_DATA)
+            GetLastError() == ERROR_MORE_DATA) {
             SetEvent(s.overlapped.hEvent);
-        else if (GetLastError() != ERROR_IO_PENDING)
-            drop();
+        } else if (GetLastError() != ERROR_IO_PENDING) {
+            // The peer is gone: after the answer, as it should; before, with its message cut.
+            s.deadline->stop();
+            DisconnectNamedPipe(s.pipe);
+            ResetEvent(s.overlapped.hEvent);
+            await();
+        }
     });
     await();
     m_reason.clear();

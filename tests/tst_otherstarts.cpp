@@ -17,6 +17,9 @@ class TestOtherStarts : public FormTest {
     static QProcessEnvironment Environment(const QString& runtime) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // The program of the build tree has no plugins beside it: it takes this test's.
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                           QCoreApplication::libraryPaths().join(QDir::listSeparator()));
         return environment;
     }
     // A start of the real program; it is to end by itself, with `status`.
@@ -136,7 +139,8 @@ private slots:
         thread->wait();
         delete thread;
         QCOMPARE(third, InstanceChannel::Outcome::Handed);
-        running.terminate();
+        // Its end is not what is tested: a window of the offscreen platform hears no close.
+        running.kill();
         QVERIFY(running.waitForFinished(20000));
     }
 };
