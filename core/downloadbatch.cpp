@@ -231,11 +231,12 @@ void DownloadBatch::Step() {
     }
     if (std::any_of(m_runs.begin(), m_runs.end(), [](const auto& slot) { return slot->alone; }))
         return;
+    const Choices choices = Current();
+    const bool full = static_cast<int>(m_runs.size()) >= qMax(1, choices.atOnce);
     // An address that runs again comes first, without a pause of the person's on top.
     if (!m_again.isEmpty()) {
-        if (m_again.constFirst().alone && !m_runs.empty())
+        if (full || (m_again.constFirst().alone && !m_runs.empty()))
             return;
-        const Choices choices = Current();
         if (m_gate.Knows(choices))
             DownloadOne(m_again.takeFirst(), choices);
         return;
@@ -248,8 +249,7 @@ void DownloadBatch::Step() {
             Finish();
         return;
     }
-    const Choices choices = Current();
-    if (static_cast<int>(m_runs.size()) >= qMax(1, choices.atOnce))
+    if (full)
         return;
     // The videos of a playlist listed come before the next line.
     m_plan.Reach();
