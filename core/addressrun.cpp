@@ -115,12 +115,13 @@ void AddressRun::Pass(const QString& chunk) {
     m_reason.Feed(chunk);
     // yt-dlp's "[download] FILE has already been downloaded", also across two pieces.
     static const QLatin1String already("has already been downloaded");
-    // And "[download] TITLE has already been recorded in the archive".
+    // And "[download] TITLE has already been recorded in the archive", where there is one.
     static const QLatin1String recorded("has already been recorded in the archive");
-    if (!m_alreadyThere || !m_recorded) {
+    const bool archive = !m_setup.request.archive.isEmpty();
+    if (!m_alreadyThere || (archive && !m_recorded)) {
         const QString seen = m_tail + chunk;
         m_alreadyThere = m_alreadyThere || seen.contains(already);
-        m_recorded = m_recorded || seen.contains(recorded);
+        m_recorded = m_recorded || (archive && seen.contains(recorded));
         m_tail = seen.right(recorded.size());
     }
     if (const std::optional<double> percent = m_progress.Feed(chunk)) {

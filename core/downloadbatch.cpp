@@ -229,7 +229,8 @@ void DownloadBatch::Step() {
             Finish();
         return;
     }
-    if (std::any_of(m_runs.begin(), m_runs.end(), [](const auto& slot) { return slot->alone; }))
+    if (std::any_of(m_runs.begin(), m_runs.end(),
+                    [](const auto& slot) { return slot->launch.alone; }))
         return;
     const Choices choices = Current();
     const bool full = static_cast<int>(m_runs.size()) >= qMax(1, choices.atOnce);
@@ -308,9 +309,12 @@ void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
     // Whole videos of the batch's own choices only: a clip or a format of one video is not that
     // video downloaded, and Download again means it.
     const VideoChoice& video = entry.Video();
-    if (choices.skipDownloaded && !m_archiveFolder.isEmpty() && !start.listing &&
-        !video.HasFormat() && !video.HasClip() && !m_neverSkipped.contains(address) &&
-        QDir().mkpath(m_archiveFolder))
+    const bool archived = choices.skipDownloaded && !m_archiveFolder.isEmpty() && !start.listing &&
+                          !video.HasFormat() && !video.HasClip() &&
+                          !m_neverSkipped.contains(address);
+    if (archived && !m_archiveMade)
+        m_archiveMade = QDir().mkpath(m_archiveFolder);
+    if (archived && m_archiveMade)
         setup.request.archive =
             QDir::toNativeSeparators(m_archiveFolder + (choices.kind == QLatin1String("audio")
                                                             ? QStringLiteral("/audio.txt")
@@ -330,10 +334,7 @@ void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
             QDir::toNativeSeparators(reports + QStringLiteral("/%1.report").arg(++m_reportsMade));
     auto owned = std::make_unique<Slot>();
     Slot* slot = owned.get();
-    slot->entry = start.entry;
-    slot->listing = start.listing;
-    slot->alone = start.alone;
-    slot->previous = start.previous;
+    slot->launch = start;
     slot->cookies = m_cookiesSent;
     // The run plans its arguments once; the row and the summary say what they left out.
     slot->run = std::make_unique<AddressRun>(std::move(setup));
@@ -355,8 +356,9 @@ void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
     if (start.listing) {
         emit ListingStarting(address);
     } else {
-        slot->number = start.number > 0 ? start.number : ++m_number;
-        emit DownloadStarting(slot->number, address);
+        if (slot->launch.number == 0)
+            slot->launch.number = ++m_number;
+        emit DownloadStarting(slot->launch.number, address);
     }
     if (m_stopRequested || !problem.isEmpty()) {
         // Stopped by a handler of the signal, the address is not started; without a copy of the
@@ -390,16 +392,16 @@ void DownloadBatch::DownloadOne(const Launch& start, const Choices& choices) {
             emit Note(line);
     });
     connect(run, &AddressRun::Progress, this, [this, slot](int percent) {
-        m_plan.Entry(slot->entry).percent = percent;
+        m_plan.Entry(slot->launch.entry).percent = percent;
         if (m_atOnce > 1)
             Tally();
         else
             emit Progress(percent);
-        emit EntryChanged(slot->entry);
+        emit EntryChanged(slot->launch.entry);
     });
     connect(run, &AddressRun::Title, this, [this, slot](const QString& title) {
-        m_plan.Entry(slot->entry).title = title;
-        emit EntryChanged(slot->entry);
+        m_plan.Entry(slot->launch.entry).title = title;
+        emit EntryChanged(slot->launch.entry);
     });
     connect(run, &AddressRun::Ended, this, [this, slot] { RunEnded(*slot); });
     run->Start();
@@ -413,9 +415,9 @@ void DownloadBatch::RunEnded(Slot& slot) {
     const AddressRun::Result& result = slot.run->Outcome();
     if (result.interrupted)
         m_stopRequested = true; // stopped by the person, or the application is quitting
-    DownloadEntry& entry = m_plan.Entry(slot.entry);
+    DownloadEntry& entry = m_plan.Entry(slot.launch.entry);
     entry.command = result.command;
-    if (slot.previous) {
+    if (slot.launch.previous) {
         if (result.state == DownloadState::Downloaded) {
             // The new yt-dlp broke what the one before did: that one runs the rest.
             m_previousLanded = true;
@@ -431,7 +433,7 @@ void DownloadBatch::RunEnded(Slot& slot) {
         Tally();
         return;
     }
-    if (slot.listing) {
+    if (slot.launch.listing) {
         VideosListed(slot, result);
         return;
     }
@@ -447,7 +449,7 @@ void DownloadBatch::RunEnded(Slot& slot) {
         m_plan.CountAlreadyThere();
     else if (result.state == DownloadState::AlreadyDownloaded)
         m_plan.CountAlreadyDownloaded();
-    SetState(slot.entry, result.state, result.reason);
+    SetState(slot.launch.entry, result.state, result.reason);
     // The console shows another address: this one's failure is not left unsaid.
     if (result.state == DownloadState::Failed && m_console != &slot)
         emit Note(BatchTexts::FailedBeside(entry.address, result.reason));
@@ -459,8 +461,8 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
     using Cause = FailureReason::Cause;
     if (result.state != DownloadState::Failed || m_stopRequested)
         return false;
-    DownloadEntry& entry = m_plan.Entry(slot.entry);
-    QList<Cause>& acted = m_acted[slot.entry];
+    DownloadEntry& entry = m_plan.Entry(slot.launch.entry);
+    QList<Cause>& acted = m_acted[slot.launch.entry];
     const auto once = [&acted, &result] {
         if (acted.contains(result.cause))
             return false;
@@ -471,7 +473,7 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
     case Cause::MediaForbidden:
         // Stale player data, most often: yt-dlp's maintainers advise clearing its cache first,
         // which runs alone, so that no other download is using the cache meanwhile.
-        if (m_cacheFolder.isEmpty() || slot.listing || !once())
+        if (m_cacheFolder.isEmpty() || slot.launch.listing || !once())
             return false;
         ++m_cacheClears;
         entry.note = BatchTexts::CacheCleared();
@@ -485,9 +487,9 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
         m_signInAsked = true;
         m_askingSignIn = true;
         m_held = result;
-        m_heldStart = Launch{slot.entry, slot.number, slot.listing};
+        m_heldStart = Launch{slot.launch.entry, slot.launch.number, slot.launch.listing};
         emit DownloadEnded(false);
-        SetState(slot.entry, DownloadState::Waiting);
+        SetState(slot.launch.entry, DownloadState::Waiting);
         emit SignInWanted(entry.address);
         return true;
     case Cause::RateLimited: {
@@ -511,7 +513,7 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
     case Cause::NetworkDown:
         emit DownloadEnded(false);
         if (m_networkBack || m_networkWaitedSeconds >= NetworkWaitSeconds) {
-            SetState(slot.entry, DownloadState::Failed, result.reason);
+            SetState(slot.launch.entry, DownloadState::Failed, result.reason);
             Halt(slot, BatchTexts::NetworkGone(NetworkWaitSeconds / 60));
             return true;
         }
@@ -530,7 +532,7 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
         if (why.isEmpty())
             return false;
         emit DownloadEnded(false);
-        SetState(slot.entry, DownloadState::Failed, result.reason);
+        SetState(slot.launch.entry, DownloadState::Failed, result.reason);
         Halt(slot, why);
         return true;
     }
@@ -553,14 +555,9 @@ bool DownloadBatch::ActOn(Slot& slot, const AddressRun::Result& result) {
 
 void DownloadBatch::RunAgain(const Slot& slot, int waitSeconds, const QString& why, bool alone,
                              bool clearCache) {
-    Launch start;
-    start.entry = slot.entry;
-    start.number = slot.number;
-    start.listing = slot.listing;
-    start.alone = alone;
-    start.clearCache = clearCache;
-    m_again << start;
-    SetState(slot.entry, DownloadState::Waiting);
+    m_again << Launch{slot.launch.entry, slot.launch.number, slot.launch.listing, alone, false,
+                      clearCache};
+    SetState(slot.launch.entry, DownloadState::Waiting);
     if (waitSeconds <= 0) {
         ScheduleStep();
         return;
@@ -579,7 +576,7 @@ void DownloadBatch::EndWait() {
 
 void DownloadBatch::Halt(const Slot& slot, const QString& why) {
     m_halted = why;
-    emit Halting(why, m_plan.Entry(slot.entry).address);
+    emit Halting(why, m_plan.Entry(slot.launch.entry).address);
     // The addresses after it are not started, and those under way beside it would fail alike:
     // they are stopped, and offered again with the rest.
     m_stopRequested = true;
@@ -587,7 +584,7 @@ void DownloadBatch::Halt(const Slot& slot, const QString& why) {
         if (!other->ended && other->run->Busy())
             other->run->Stop();
     }
-    if (slot.listing)
+    if (slot.launch.listing)
         PassListing();
     ScheduleStep();
 }
@@ -596,9 +593,9 @@ void DownloadBatch::VideosListed(const Slot& slot, const AddressRun::Result& res
     const bool listed = result.state == DownloadState::Listed;
     emit DownloadEnded(listed);
     if (listed && !m_stopRequested) {
-        DownloadEntry& playlist = m_plan.Entry(slot.entry);
+        DownloadEntry& playlist = m_plan.Entry(slot.launch.entry);
         playlist.title = result.title.isEmpty() ? playlist.address : result.title;
-        emit EntryChanged(slot.entry);
+        emit EntryChanged(slot.launch.entry);
         m_listed = result.videos;
         if (m_listed.size() > LargePlaylist) {
             m_asking = true;
@@ -609,9 +606,9 @@ void DownloadBatch::VideosListed(const Slot& slot, const AddressRun::Result& res
         return;
     }
     if (m_stopRequested)
-        SetState(slot.entry, DownloadState::Stopped, BatchTexts::Stopped());
+        SetState(slot.launch.entry, DownloadState::Stopped, BatchTexts::Stopped());
     else
-        SetState(slot.entry, DownloadState::Failed, result.reason);
+        SetState(slot.launch.entry, DownloadState::Failed, result.reason);
     PassListing();
     Tally();
     ScheduleStep();
@@ -656,8 +653,8 @@ void DownloadBatch::Tally() {
     const int total = m_plan.Total();
     qint64 percents = qint64{m_done} * 100;
     for (const auto& slot : m_runs) {
-        if (!slot->ended && !slot->listing)
-            percents += m_plan.Entries().at(slot->entry).percent;
+        if (!slot->ended && !slot->launch.listing)
+            percents += m_plan.Entries().at(slot->launch.entry).percent;
     }
     emit Tallied(Active(), m_done);
     if (total > 0)

@@ -174,25 +174,21 @@ signals:
     void Finished();
 
 private:
-    // A download (or a playlist's listing) under way, or ended and freed at the next step.
-    struct Slot {
-        std::unique_ptr<AddressRun> run;
-        int entry = -1;
-        int number = 0; // as DownloadStarting gave it; none for a listing
-        bool listing = false;
-        bool alone = false;    // no other starts while it runs
-        bool previous = false; // it runs Quorvane's previous yt-dlp
-        CookiePolicy::Sent cookies = CookiePolicy::Sent::NotChosen;
-        bool ended = false;
-    };
     // What starts: the address reached, or one that runs again.
     struct Launch {
         int entry = -1;
-        int number = 0; // an address run again keeps its number
+        int number = 0; // as DownloadStarting gave it (kept when it runs again); none for a listing
         bool listing = false;
-        bool alone = false; // only once nothing else runs, and nothing else until it ends
-        bool previous = false;
+        bool alone = false;    // only once nothing else runs, and nothing else until it ends
+        bool previous = false; // it runs Quorvane's previous yt-dlp
         bool clearCache = false;
+    };
+    // A download (or a playlist's listing) under way, or ended and freed at the next step.
+    struct Slot {
+        std::unique_ptr<AddressRun> run;
+        Launch launch;
+        CookiePolicy::Sent cookies = CookiePolicy::Sent::NotChosen;
+        bool ended = false;
     };
 
     void Step();
@@ -235,6 +231,7 @@ private:
     QString m_jsRuntimes;
     QString m_cacheFolder;
     QString m_archiveFolder;
+    bool m_archiveMade = false; // the folder is there, made once a batch
     QSet<QString> m_neverSkipped;
     QString m_previous; // Quorvane's own yt-dlp before the one that runs
     QString m_previousVersion;

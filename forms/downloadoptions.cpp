@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <functional>
+#include <span>
+
 namespace {
 
 const QString Title = QStringLiteral("Quorvane");
@@ -47,6 +50,24 @@ QList<QAction*> AddChoices(QMenu& menu, QActionGroup& group,
     return actions;
 }
 
+// The items of a choice of numbers (their values in the items' data), the current one checked.
+void AddNumbers(QMenu& menu, QActionGroup& group, std::span<const int> values, int current,
+                const std::function<QString(int)>& label) {
+    for (const int value : values) {
+        QAction* action = menu.addAction(label(value));
+        action->setCheckable(true);
+        action->setChecked(value == current);
+        action->setData(value);
+        group.addAction(action);
+    }
+}
+
+// Checks the item of the value.
+void CheckNumber(const QActionGroup& group, int value) {
+    for (QAction* action : group.actions())
+        action->setChecked(action->data().toInt() == value);
+}
+
 } // namespace
 
 DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
@@ -64,46 +85,27 @@ DownloadOptions::DownloadOptions(const Menus& menus, QWidget& window)
     , m_userConfig(menus.userConfig)
     , m_sponsorBlockMenu(menus.sponsorBlock)
     , m_fileNamesMenu(menus.fileNames) {
-    for (const int seconds : BatchChoices::Pauses) {
-        QAction* action =
-            menus.pause.addAction(seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds));
-        action->setCheckable(true);
-        action->setChecked(seconds == m_pause);
-        action->setData(seconds);
-        m_pauseGroup->addAction(action);
-    }
-    connect(m_pauseGroup, &QActionGroup::triggered, this, [this](QAction* action) {
-        m_pause = action->data().toInt();
-        emit Changed();
+    AddNumbers(menus.pause, *m_pauseGroup, BatchChoices::Pauses, m_pause, [](int seconds) {
+        return seconds == 0 ? tr("&None") : tr("&%n seconds", nullptr, seconds);
     });
-    for (const int megabytes : BatchChoices::SpeedLimits) {
-        // "1&0": every item keeps a mnemonic of its own.
-        QAction* action = menus.limit.addAction(
-            megabytes == 0 ? tr("&None")
-                           : (megabytes == 10 ? tr("1&0 MB/s") : tr("&%1 MB/s").arg(megabytes)));
-        action->setCheckable(true);
-        action->setChecked(megabytes == m_limit);
-        action->setData(megabytes);
-        m_limitGroup->addAction(action);
-    }
-    connect(m_limitGroup, &QActionGroup::triggered, this, [this](QAction* action) {
-        m_limit = action->data().toInt();
-        emit Changed();
+    // "1&0": every item keeps a mnemonic of its own.
+    AddNumbers(menus.limit, *m_limitGroup, BatchChoices::SpeedLimits, m_limit, [](int megabytes) {
+        return megabytes == 0 ? tr("&None")
+                              : (megabytes == 10 ? tr("1&0 MB/s") : tr("&%1 MB/s").arg(megabytes));
     });
-    for (const int count : BatchChoices::AtOnce) {
-        QAction* action = menus.atOnce.addAction(QStringLiteral("&%1").arg(count));
-        action->setCheckable(true);
-        action->setChecked(count == m_atOnce);
-        action->setData(count);
-        m_atOnceGroup->addAction(action);
-    }
+    AddNumbers(menus.atOnce, *m_atOnceGroup, BatchChoices::AtOnce, m_atOnce,
+               [](int count) { return QStringLiteral("&%1").arg(count); });
     menus.atOnce.menuAction()->setToolTip(
         tr("How many downloads run at the same time. More than 2 at once makes YouTube's limits "
            "likelier; a speed limit is shared among them."));
-    connect(m_atOnceGroup, &QActionGroup::triggered, this, [this](QAction* action) {
-        m_atOnce = action->data().toInt();
-        emit Changed();
-    });
+    for (const auto& [group, value] :
+         {std::pair{m_pauseGroup, &m_pause}, std::pair{m_limitGroup, &m_limit},
+          std::pair{m_atOnceGroup, &m_atOnce}}) {
+        connect(group, &QActionGroup::triggered, this, [this, value](QAction* action) {
+            *value = action->data().toInt();
+            emit Changed();
+        });
+    }
     m_skipDownloaded.setToolTip(
         tr("Videos downloaded before with this option on are not downloaded again (one record "
            "for Video, one for Audio; not for clips or a format chosen for one video)"));
@@ -360,14 +362,11 @@ void DownloadOptions::Restore(const RememberedChoices::Values& kept) {
     m_browser = kept.cookiesFromBrowser;
     m_file = kept.cookiesFromBrowser.isEmpty() ? kept.cookiesFile : QString();
     m_pause = kept.pauseSeconds;
-    for (QAction* action : m_pauseGroup->actions())
-        action->setChecked(action->data().toInt() == m_pause);
     m_limit = kept.limitMegabytes;
-    for (QAction* action : m_limitGroup->actions())
-        action->setChecked(action->data().toInt() == m_limit);
     m_atOnce = kept.atOnce;
-    for (QAction* action : m_atOnceGroup->actions())
-        action->setChecked(action->data().toInt() == m_atOnce);
+    CheckNumber(*m_pauseGroup, m_pause);
+    CheckNumber(*m_limitGroup, m_limit);
+    CheckNumber(*m_atOnceGroup, m_atOnce);
     m_skipDownloaded.setChecked(kept.skipDownloaded);
     m_subtitles = kept.subtitles;
     m_automaticSubtitles = kept.automaticSubtitles;

@@ -390,9 +390,11 @@ TrayIcon& TForm1::Tray() {
 
 void TForm1::Hear(DownloadBatch& batch) {
     m_view->Hear(batch);
-    // Where the desktop has a tray: nothing of it is made otherwise.
-    if (m_tray || TrayIcon::Available())
-        Tray().Hear(batch);
+    // Where the desktop has a tray: nothing of it is made otherwise. Asked once a batch, as the
+    // desktop's tray may come and go.
+    const bool tray = TrayIcon::Available();
+    if (tray || m_tray)
+        Tray().Hear(batch, tray);
     connect(&batch, &DownloadBatch::DownloaderAsked, &m_keeper, &ToolsKeeper::Learn);
     SetBusy(true);
 }

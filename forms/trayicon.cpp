@@ -40,10 +40,8 @@ bool TrayIcon::Shown() const {
     return m_icon->isVisible();
 }
 
-void TrayIcon::Hear(DownloadBatch& batch) {
-    // Asked at each batch, as the desktop's tray may come and go while Quorvane runs; never at
-    // start, which it would hold up on Linux (a question on the session bus).
-    m_available = Available();
+void TrayIcon::Hear(DownloadBatch& batch, bool available) {
+    m_available = available;
     m_running = true;
     m_number = 0;
     m_total = batch.Total();

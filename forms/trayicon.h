@@ -27,8 +27,9 @@ public:
     // Whether it shows now: the window may then be hidden in the tray.
     bool Shown() const;
 
-    // A batch has started: the icon shows where the desktop has a tray, and follows the batch.
-    void Hear(DownloadBatch& batch);
+    // A batch has started: the icon shows where the desktop has a tray (`available`, as asked
+    // now), and follows the batch.
+    void Hear(DownloadBatch& batch, bool available);
     // The batch has ended with the summary given. `outOfSight`: the person is elsewhere, and the
     // icon stays until they come back.
     void BatchEnded(const QString& summary, bool outOfSight);
