@@ -81,6 +81,11 @@ void ConsoleWriter::AppendLine(const QString& text) {
 void ConsoleWriter::AppendLines(QStringList lines) {
     Flush();
     bool atLineStart = m_console.document()->lastBlock().text().isEmpty();
+    // Room for all at once: grown line by line, the text would be copied as it doubles.
+    qsizetype size = m_text.PendingSize() + 1;
+    for (const QString& line : std::as_const(lines))
+        size += line.size() + 1;
+    m_text.Reserve(size);
     for (const QString& line : std::as_const(lines)) {
         m_text.AppendLine(line, atLineStart);
         atLineStart = true; // the line before ended its line
@@ -107,7 +112,7 @@ void ConsoleWriter::Flush() {
     }
     if (!m_text.HasEdit())
         return;
-    const ConsoleText::Edit edit = m_text.TakeEdit();
+    ConsoleText::Edit edit = m_text.TakeEdit();
     m_lastFlush.start();
     // The downloader's output is mostly Latin text, where shaping (ligatures, kerning) changes
     // nothing worth its cost on every line; scripts that need it are still shaped. Set at the
@@ -123,15 +128,16 @@ void ConsoleWriter::Flush() {
     QTextCursor end(m_console.document());
     // Text of more lines than the console keeps is all the console will show: its lines before
     // those never go in.
-    QStringView text = edit.text;
-    qsizetype cut = text.size();
+    qsizetype cut = edit.text.size();
     for (int kept = 0; kept < MaxLines - 1 && cut > 0; ++kept)
-        cut = text.lastIndexOf(u'\n', cut - 1);
+        cut = edit.text.lastIndexOf(u'\n', cut - 1);
     if (cut > 0) {
         m_console.document()->clear();
         end.insertText(Note() + QChar::ParagraphSeparator);
         m_trimmed = true;
-        end.insertText(text.sliced(cut + 1).toString());
+        // In place: a copy of the lines kept would be held beside the whole text.
+        edit.text.remove(0, cut + 1);
+        end.insertText(edit.text);
     } else {
         end.movePosition(QTextCursor::End);
         if (edit.replaceLastLine) {
