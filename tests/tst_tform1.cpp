@@ -810,7 +810,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
         const QString days = QString::number(QDate(2023, 3, 4).daysTo(QDate::currentDate()));
         const QString shown = Child<QLabel>("noticeText")->text();
-        QVERIFY2(shown.startsWith(text.arg(days)), qPrintable(shown));
+        const QString expected = text.contains(QStringLiteral("%1")) ? text.arg(days) : text;
+        QVERIFY2(shown.startsWith(expected), qPrintable(shown));
         QVERIFY2(shown.contains("Deno") && shown.contains(" MB from "), qPrintable(shown));
         QVERIFY2(get->text().remove('&').startsWith(button), qPrintable(get->text()));
         QCOMPARE(notice->accessibleName(), QStringLiteral("Downloader notice"));
@@ -1567,7 +1568,13 @@ private slots:
                      QMessageBox::StandardButton(answer));
         QCOMPARE(boxes, QStringList{"Download all " + QLocale().toString(videos) +
                                     " videos of \"Fake playlist\"?"});
-        QCOMPARE(RawCalls().size(), calls);
+        // A start missing: the summary lines of the addresses that did not download say why.
+        QStringList why;
+        for (const QString& line : Console().split('\n')) {
+            if (line.startsWith("https://") && !line.contains("Fake video-"))
+                why << line;
+        }
+        QVERIFY2(RawCalls().size() == calls, qPrintable(why.join('\n')));
         QVERIFY2(Console().contains(console), qPrintable(Console()));
     }
 

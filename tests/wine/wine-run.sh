@@ -12,12 +12,13 @@
 #   QUORVANE_WINE_DLLS        folders, separated by ":", where the program finds its DLLs
 #   QUORVANE_WINE_LINUX_SIDE  when set: tests/wine/linuxside.py runs Linux programs for the program
 #   QT_*                      passed on to the program, which Wine would not do by itself
+#   QUORVANE_WINEDEBUG        Wine's debug channels (default: none), e.g. err+all to see its errors
 set -euo pipefail
 source "$(dirname "$0")/wine-end.sh"
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export WINEDEBUG=${QUORVANE_WINEDEBUG:--all} WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -103,8 +104,15 @@ fi
 
 # The server ends as soon as the last program of the prefix has.
 "$wineserver" -p0
+# Without address randomization where the system allows it: now and then a randomized mapping
+# takes the place a Wine process needs for its shared data, and that process fails to start
+# ("failed to map the shared user data"), as one in a few thousand starts was seen to.
+fixed=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixed=(setarch "$(uname -m)" -R)
+fi
 status=0
-"$wine" "$@" || status=$?
+"${fixed[@]}" "$wine" "$@" || status=$?
 if [[ -n $helper ]]; then
     kill "$helper"
     wait "$helper" 2>/dev/null || true
