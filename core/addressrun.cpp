@@ -169,7 +169,7 @@ void AddressRun::DownloadEnded(int code, bool interrupted) {
     // Downloaded means a file: the downloader ended with 0 (also when a stop came after its end)
     // and every file it reported is there. A downloader too old to report gives its word only.
     QString missing;
-    if (code == 0 && m_recorded && !m_setup.request.archive.isEmpty()) {
+    if (code == 0 && m_recorded) {
         // Skipped as downloaded before: no file is asked of it.
         m_result.state = DownloadState::AlreadyDownloaded;
         End();

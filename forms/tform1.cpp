@@ -137,7 +137,7 @@ TForm1::TForm1(QWidget* parent)
             });
     connect(&m_report, &ReportCollector::Ready, this, &TForm1::ShowReport);
     m_notifier = new DesktopNotifier(this);
-    connect(m_notifier, &DesktopNotifier::Activated, this, &TForm1::BringBack);
+    connect(m_notifier, &DesktopNotifier::Activated, this, &TForm1::ComeForward);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &TForm1::StopBatch);
     // Ctrl+Return starts, from anywhere in the window; it never stops a batch.
@@ -369,19 +369,13 @@ void TForm1::StartBatch(const QStringList& lines, const VideoChoices& videos) {
         std::exchange(m_downloadAgain, {}));
 }
 
-void TForm1::BringBack() {
-    showNormal();
-    raise();
-    activateWindow();
-}
-
 TrayIcon& TForm1::Tray() {
     // Made with the first batch: start-up pays nothing for a tray it may never show.
     if (!m_tray) {
         m_tray = new TrayIcon(*this, this);
         connect(m_tray, &TrayIcon::Showing, this,
                 [this] { m_notifier->UseTrayIcon(&m_tray->Icon()); });
-        connect(m_tray, &TrayIcon::ShowWindow, this, &TForm1::BringBack);
+        connect(m_tray, &TrayIcon::ShowWindow, this, &TForm1::ComeForward);
         connect(m_tray, &TrayIcon::Stop, this, &TForm1::StopBatch);
         connect(m_tray, &TrayIcon::Exit, this, &TForm1::ExitFromTray);
     }

@@ -57,7 +57,8 @@ public:
     // Addresses another start of Quorvane handed over, or this one's own: at the end of the list,
     // as drops go; those refused are named in the console.
     void TakeAddresses(const HandedAddresses& handed);
-    // Shown, not minimised, raised and active, for addresses handed over.
+    // Shown, not minimised, raised and active: for addresses handed over, the notification's
+    // click and the tray's Show.
     void ComeForward();
     // Whether this Quorvane listens for other starts' addresses, for the diagnostic report.
     void SetOtherStarts(const QString& state) { m_otherStarts = state; }
@@ -149,8 +150,6 @@ private:
     bool EndIfQuitting();
     // The tray's Exit: the program ends as Exit's "yes" ends it, without the question.
     void ExitFromTray();
-    // Shows the window again, in front.
-    void BringBack();
     TrayIcon& Tray();
     // Start and update exclude each other.
     void EnableCommands();
